@@ -1,0 +1,216 @@
+#include "frame/field_editor.h"
+
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/zoom_window.h"
+
+namespace podesk {
+
+FieldEditor::FieldEditor(Frame& frame, const FieldTable& table, int rowCount,
+                         BackspaceStyle backspace)
+    : frame_(frame),
+      table_(table),
+      rowCount_(rowCount),
+      line_(backspace),
+      cursor_{1, table.FirstField} {
+  Bind(Key::Enter, [this] { CheckAndGoOn(); });
+  Bind(Key::Right, [this] { GoOn(); });
+  Bind(Key::Left, [this] { GoBack(); });
+}
+
+Key FieldEditor::Run(int field) {
+  finished_ = filled_ = false;
+  lastKey_ = Key::Unknown;
+  GoTo({1, field});
+  while (!finished_) HandleKey(AwaitKey());
+  return lastKey_;
+}
+
+Key FieldEditor::AwaitKey() {
+  Screen& screen = frame_.Display();
+  const SavedScreen plain(screen);
+  HighlightCurrent();
+  const auto [row, column] = PlaceOf(cursor_);
+  screen.ShowCursor(row, column + line_.Offset());
+  return frame_.Services().ReadKey();
+}
+
+void FieldEditor::HandleKey(Key key) {
+  lastKey_ = key;
+  if (const auto bound = keys_.find(key); bound != keys_.end()) return bound->second();
+
+  std::string text = Text(cursor_.Field);
+  const LineEditor::Outcome outcome = line_.Apply(key, text);
+  if (outcome == LineEditor::Outcome::NotHandled && !IsAltLetter(key)) return Refuse();
+  filled_ = outcome == LineEditor::Outcome::Filled;
+  if (filled_ || outcome == LineEditor::Outcome::Edited) {
+    SetText(cursor_.Field, text);
+    Edited(cursor_.Field);
+  }
+  if (filled_) CheckAndGoOn();
+}
+
+void FieldEditor::Bind(std::initializer_list<Key> keys, const std::function<void()>& handler) {
+  for (const Key key : keys) Bind(key, handler);
+}
+
+void FieldEditor::Ignore(std::initializer_list<Key> keys) {
+  Bind(keys, [] {});
+}
+
+void FieldEditor::BindBrowseKeys(std::function<void(int, FieldVisit)> browse) {
+  Bind({Key::F7, Key::F8}, [this, browse = std::move(browse)] {
+    browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
+    line_.Restart();
+  });
+}
+
+void FieldEditor::ShowFields() {
+  for (int row = 1; row <= rowCount_; ++row) ShowRow(row);
+}
+
+void FieldEditor::ShowRow(int row) {
+  for (int field = table_.FirstField; field <= table_.LastField(); ++field) DrawField({row, field});
+}
+
+void FieldEditor::DrawField(FieldCursor cursor) {
+  const ScreenField& field = table_[cursor.Field];
+  if (field.Skipped) return;
+  const auto [row, column] = PlaceOf(cursor);
+  frame_.Display().Write(row, column, FitText(Buffer(cursor.Row)[field.Place], field.ShownWidth()),
+                         frame_.Colours().Normal);
+}
+
+void FieldEditor::HighlightCurrent() {
+  const auto [row, column] = PlaceOf(cursor_);
+  frame_.Display().Write(row, column, Text(cursor_.Field), frame_.Colours().Reverse);
+}
+
+FieldVisit FieldEditor::Visit(Browse browse) const {
+  return {.Browsing = browse, .Typed = filled_ || line_.Offset() > 0};
+}
+
+ScreenPlace FieldEditor::PlaceOf(FieldCursor cursor) const {
+  const ScreenField& field = table_[cursor.Field];
+  return {field.Row + cursor.Row - 1, field.Column};
+}
+
+std::string FieldEditor::Text(int field) {
+  const TextField place = table_[field].Place;
+  return FitText(Buffer(cursor_.Row)[place], place.Length);
+}
+
+void FieldEditor::SetText(int field, std::string_view text) {
+  Buffer(cursor_.Row).Set(table_[field].Place, text);
+  DrawField({cursor_.Row, field});
+}
+
+int FieldEditor::PartCount(int field) const {
+  if (table_[field].Type == FieldType::DateMonth) return 3;
+  return table_[field].Type == FieldType::AccountFirst ? 2 : 1;
+}
+
+std::string FieldEditor::Value(int field) {
+  std::string value;
+  for (int part = 0; part < PartCount(field); ++part) value += Text(field + part);
+  return value;
+}
+
+int FieldEditor::SpreadText(int field, std::string_view text) {
+  const std::string copy(text);  // The text may lie in the buffer that is being filled.
+  for (text = copy;; ++field) {
+    SetText(field, text);
+    const int length = table_[field].Place.Length;
+    if (Length(text) <= length || field == table_.LastField()) return field;
+    text.remove_prefix(length);
+  }
+}
+
+std::string FieldEditor::CodeIn(int field) {
+  std::string code;
+  for (int part = 0; part < PartCount(field); ++part) code += ZeroFillNumber(Text(field + part));
+  return code;
+}
+
+void FieldEditor::ZeroFillField(int field) {
+  if (!IsZeroOrBlank(Text(field))) SetText(field, ZeroFillNumber(Text(field)));
+}
+
+bool FieldEditor::StoreNumberInField(int field, double value) {
+  const auto text = NumberTextWithin(RoundByScale(value, 100000), table_[field].Place.Length);
+  if (text) {
+    SetText(field, *text);
+  } else {
+    Refuse();
+  }
+  return text.has_value();
+}
+
+bool FieldEditor::CheckDateField(int monthField) {
+  const auto parts = {monthField, monthField + 1, monthField + 2};
+  for (const int part : parts) SetText(part, ZeroPadNumber(Text(part), 2));
+  if (Date::FromText(Text(monthField) + Text(monthField + 1) + Text(monthField + 2))) return true;
+
+  const SavedScreen plain(frame_.Display());
+  for (const int part : parts) {
+    const auto [row, column] = PlaceOf({cursor_.Row, part});
+    frame_.Display().PaintCells(row, column, 2, frame_.Colours().SecondAccent);
+  }
+  Refuse();
+  Runtime& runtime = frame_.Services();
+  runtime.Pause(std::chrono::milliseconds(runtime.Area().Read(Shared::SharedWord22)));
+  return false;
+}
+
+void FieldEditor::CheckAndGoOn() {
+  const bool wraps = wrapsAtEnd_ || filled_;
+  GoOnTo(LeaveField(cursor_.Field, Visit()), wraps);
+}
+
+void FieldEditor::GoOnTo(int field, bool wraps) {
+  const FieldCursor target{cursor_.Row, field};
+  if (wraps && !Enterable(target, +1)) return GoToFirstField();
+  GoTo(target);
+}
+
+void FieldEditor::Arrive(FieldCursor target, int direction) {
+  auto found = Enterable(target, direction);
+  if (!found) found = Enterable(target, -direction);
+  cursor_ = found.value_or(cursor_);
+  line_.Restart();
+  filled_ = false;
+  cursor_.Field = ArriveAt(cursor_.Field);
+}
+
+// The first field at or beyond `cursor` that can be entered, going on from row to row.
+std::optional<FieldCursor> FieldEditor::Enterable(FieldCursor cursor, int direction) {
+  const int perRow = static_cast<int>(table_.Fields.size());
+  const int end = rowCount_ * perRow;
+  int index = (cursor.Row - 1) * perRow + cursor.Field - table_.FirstField;
+  index = direction > 0 ? std::max(index, 0) : std::min(index, end - 1);
+  for (; index >= 0 && index < end; index += direction) {
+    cursor = {index / perRow + 1, index % perRow + table_.FirstField};
+    if (CanEnter(cursor)) return cursor;
+  }
+  return std::nullopt;
+}
+
+void FieldEditor::ZoomCurrentField(std::string_view zoomName, bool spreads) {
+  const int field = cursor_.Field;
+  ZoomOptions options;
+  if (table_[field].Type == FieldType::AccountFirst) {
+    options.DataFile = frame_.Entry(Slot::Chart).SlotFileName;
+  }
+  const auto result = ZoomLookup(frame_.Services(), zoomName, Value(field), options);
+  if (!result || result->empty()) return;
+  cursor_.Field =
+      SpreadText(field, spreads ? *result : FitText(*result, table_[field].Place.Length));
+  Edited(cursor_.Field);
+  CheckAndGoOn();
+}
+
+std::string FieldEditor::ZoomName(int screenNumber, int field) const {
+  return Join(frame_.ProgramName(), "000", ZeroPadNumber(screenNumber, 3), ZeroPadNumber(field, 3));
+}
+
+}  // namespace podesk

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "frame/code_lookup.h"
+#include "frame/field_table.h"
+#include "frame/frame.h"
+#include "platform/runtime/line_editor.h"
+
+namespace podesk {
+
+struct FieldCursor {
+  int Row = 1;  // Of the page; a form has one.
+  int Field = 1;
+
+  bool operator==(const FieldCursor&) const = default;
+};
+
+// The keyboard engine of every data-entry screen: it moves a cursor over the fields of a table,
+// types into their buffers and runs the screen's checks. A screen derives from FormEditor or
+// GridEditor, binds its own keys and overrides the hooks that it needs.
+//
+// The field under the cursor is highlighted only while a key is awaited. So hooks and key handlers
+// always find, and may freely draw on, the screen in its plain look.
+//
+// Out of the box: Enter, or typing a field full, runs the field's check and goes on. Right and Left
+// go on and back without one. Any key that is not bound sounds the tone.
+class FieldEditor {
+ public:
+  FieldEditor(const FieldEditor&) = delete;
+  FieldEditor& operator=(const FieldEditor&) = delete;
+  virtual ~FieldEditor() = default;
+
+  // Takes keys, from the first field or from `field` on, until a handler calls Finish. Gives the
+  // key that ended the entry.
+  Key Run() { return Run(table_.FirstField); }
+  Key Run(int field);
+
+  // Shows every field of every row.
+  void ShowFields();
+
+ protected:
+  // The table must outlive the editor.
+  FieldEditor(Frame& frame, const FieldTable& table, int rowCount,
+              BackspaceStyle backspace = BackspaceStyle::ClosesGap);
+
+  // --- Hooks
+
+  virtual Record& Buffer(int row) = 0;
+
+  // The check of the current field, when it is left by Enter or by being typed full. Gives the
+  // field to go to: field + 1 to go on, which past the last field is the next row; field to stay.
+  virtual int LeaveField(int field, FieldVisit /*visit*/) { return field + 1; }
+
+  // The cursor is about to come to rest in `field` of the current row, by whatever key. Gives the
+  // field in which it is to rest instead, or the same one.
+  virtual int ArriveAt(int field) { return field; }
+
+  // The cursor passes over a field that cannot be entered, in the direction in which it is going.
+  virtual bool CanEnter(FieldCursor cursor) { return !table_[cursor.Field].Skipped; }
+
+  // The text of the current field has changed, by the user's doing.
+  virtual void Edited(int /*field*/) {}
+
+  // Draws one field in its plain look.
+  virtual void DrawField(FieldCursor cursor);
+
+  // Draws whatever marks the current field. It is taken off again as soon as a key comes.
+  virtual void HighlightCurrent();
+
+  // --- For handlers and hooks
+
+  void Bind(Key key, std::function<void()> handler) { keys_[key] = std::move(handler); }
+  void Bind(std::initializer_list<Key> keys, const std::function<void()>& handler);
+  // The keys do nothing, without a tone.
+  void Ignore(std::initializer_list<Key> keys);
+  // F7 and F8 call `browse` for the current field, in which the cursor then starts afresh.
+  void BindBrowseKeys(std::function<void(int field, FieldVisit)> browse);
+  // Enter in the very last field starts again at the first, as typing it full does. Otherwise it
+  // stays.
+  void WrapAtEnd() { wrapsAtEnd_ = true; }
+
+  void Finish() { finished_ = true; }
+  void Refuse() { frame_.Services().SoundAttentionTone(); }
+
+  Frame& Owner() const { return frame_; }
+  const FieldTable& Table() const { return table_; }
+  int RowCount() const { return rowCount_; }
+  int CurrentRow() const { return cursor_.Row; }
+  int CurrentField() const { return cursor_.Field; }
+  Key LastKey() const { return lastKey_; }
+  FieldVisit Visit(Browse browse = Browse::None) const;
+  ScreenPlace PlaceOf(FieldCursor cursor) const;
+
+  // A field of the current row. Setting also shows it.
+  std::string Text(int field);
+  void SetText(int field, std::string_view text);
+  // The whole of a date or an account, given its first field; any other field's own text.
+  std::string Value(int field);
+  // Lays the text over this field and as many of the next as it reaches. Gives the last of them.
+  int SpreadText(int field, std::string_view text);
+  // The field zero-filled; for an account each of its halves.
+  std::string CodeIn(int field);
+  // Zero-fills the field, unless that would leave nothing but zeros.
+  void ZeroFillField(int field);
+  // The number, left-aligned, rounded to five decimals and with as many as fit. False, with the
+  // tone and the field as it was, when its whole part is too long.
+  bool StoreNumberInField(int field, double value);
+  // Makes each part two digits. When the calendar has no such day, marks the date for a moment,
+  // with the tone, and gives false.
+  bool CheckDateField(int monthField);
+
+  void ShowRow(int row);
+
+  // --- Moves
+
+  void GoTo(FieldCursor cursor) { Arrive(cursor, +1); }
+  void GoTo(int field) { GoTo({cursor_.Row, field}); }
+  void GoToFirstField() { GoTo({1, table_.FirstField}); }
+  void GoToLastField() { Arrive({rowCount_, table_.LastField()}, -1); }
+  // As Enter, Right and Left do.
+  void CheckAndGoOn();
+  void GoOn() { GoOnTo(cursor_.Field + 1, wrapsAtEnd_); }
+  void GoBack() { Arrive({cursor_.Row, cursor_.Field - 1}, -1); }
+
+  // Opens the zoom window for the current field. What the user picks goes into the field and, if
+  // `spreads`, on into the next ones; then the last field filled is left as by Enter.
+  void ZoomCurrentField(std::string_view zoomName, bool spreads = true);
+  // The name of a field's zoom definition: the program, then 0, screen and field in three digits
+  // each.
+  std::string ZoomName(int screenNumber, int field) const;
+
+ private:
+  Key AwaitKey();
+  void HandleKey(Key key);
+  void GoOnTo(int field, bool wraps);
+  void Arrive(FieldCursor target, int direction);
+  std::optional<FieldCursor> Enterable(FieldCursor cursor, int direction);
+  int PartCount(int field) const;
+
+  Frame& frame_;
+  const FieldTable& table_;
+  int rowCount_;
+  std::map<Key, std::function<void()>> keys_;
+  LineEditor line_;
+  FieldCursor cursor_;
+  Key lastKey_ = Key::Unknown;
+  bool filled_ = false;  // The last key went into the current field's last position.
+  bool wrapsAtEnd_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace podesk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/field_editor.h"
+#include "frame/paged_rows.h"
+
+namespace podesk {
+
+// A screen that shows a page of rows, each with the same fields.
+//
+// To the keys of FieldEditor it adds: Up and Down within the page; PgUp and PgDn; Home and End to
+// the page's first and last field and, from there, to the first and last page.
+class GridEditor : public FieldEditor {
+ public:
+  // Paints the whole screen.
+  void Repaint();
+
+ protected:
+  // The table and the rows must outlive the editor.
+  GridEditor(Frame& frame, const FieldTable& table, PagedRows& rows,
+             BackspaceStyle backspace = BackspaceStyle::ClosesGap);
+
+  Record& Buffer(int row) override { return rows_.Row(row); }
+  PagedRows& Rows() { return rows_; }
+
+  // Paints everything but the fields.
+  virtual void PaintScreen() = 0;
+
+  // Clears the screen to the title and page number, a rule, the column headings and the empty
+  // grid, which has a line or the sign of a date or account before every field but the first.
+  void PaintGrid(std::string_view title, std::string_view headings, int pageColumn = 72);
+
+  // Shows that page, with the cursor in its first field.
+  void GoToPage(int pageNumber);
+
+  // What most grids bind to F2, F9 and F4.
+  void ClearRow();
+  void InsertBlankRow();
+  void ShowFullDescriptions(int field);
+
+  // For F3: copies `place` into the current row from the nearest row above in which the current
+  // field is not blank. False, with the tone, when there is none.
+  bool CopyFieldFromAbove(TextField place);
+
+ private:
+  void GoToRow(int row);
+  void GoHome();
+  void GoToEnd();
+
+  PagedRows& rows_;
+};
+
+}  // namespace podesk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace podesk {
+
+// What receiver printing hands to receipt posting: the receivers in the order printed.
+struct ReceiptHandOver {
+  struct Receipt {
+    std::string OrderNumber;
+    double Total = 0;
+    std::string Voucher;
+  };
+
+  std::vector<Receipt> Receipts;
+};
+
+}  // namespace podesk

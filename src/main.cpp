@@ -1,0 +1,99 @@
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "common/dates.h"
+#include "frame/workstation.h"
+#include "platform/terminal/curses_console.h"
+#include "programs.h"
+#include "suite/company_setup.h"
+#include "suite/viewer.h"
+
+namespace podesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultRoot() {
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return fs::path(value != nullptr ? value : "");
+  };
+  if (!variable("PODESK_ROOT").empty()) return variable("PODESK_ROOT");
+  if (!variable("XDG_DATA_HOME").empty()) return variable("XDG_DATA_HOME") / "podesk";
+  return variable("HOME") / ".local/share/podesk";
+}
+
+// What one login makes in a group-writable root, the others must be able to write too.
+void ShareWithGroupIfRootIs(const fs::path& root) {
+  std::error_code missing;
+  const fs::perms permissions = fs::status(root, missing).permissions();
+  if (!missing && (permissions & fs::perms::group_write) != fs::perms::none) {
+    umask(umask(0) & ~S_IRWXG);
+  }
+}
+
+std::chrono::year_month_day ProcessingDate(const std::string& given, const Clock& clock) {
+  if (given.empty()) return clock.Today();
+  if (const auto date = Date::FromDisplayText(given)) return date->Calendar();
+  throw std::runtime_error("--date " + given + " is not a date; give it as MM/DD/YY");
+}
+
+void RunWorkstation(const fs::path& root, const std::string& dateOption) {
+  SystemClock clock;
+  const auto date = ProcessingDate(dateOption, clock);
+  // Without a company the menu still starts, on nothing, to say so.
+  const std::optional<Settings> settings = LoadSettings(root);
+  const auto store = settings ? OpenCompanyStore(root, *settings) : OpenMemoryStore();
+  const Station station(LoginName(), settings ? LockFile(root / "stations-locks") : LockFile());
+  const auto console = OpenCursesConsole();
+  if (settings) suite::PrepareUser(*store, *settings, LoginName());
+
+  Runtime runtime({*console, *store, clock, station, root}, settings.value_or(Settings{}), date,
+                  suite::ViewFile);
+  const std::string failure = Workstation(runtime, AllPrograms()).Run();
+  if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+int RunCommand(int argc, char** argv) {
+  CLI::App app("Purchase orders for the terminal. Without a command: the menu.", "podesk");
+  app.require_subcommand(0, 1)->fallthrough();
+  std::string root = DefaultRoot(), date;
+  app.add_option("--root", root, "The data root")->type_name("DIR")->capture_default_str();
+  app.add_option("--date", date, "The processing date, if not today")->type_name("MM/DD/YY");
+
+  suite::InitOptions initOptions;
+  CLI::App* init = app.add_subcommand("init", "Create a company");
+  init->add_flag("--sample", initOptions.Sample, "Fill it with sample data");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  ShareWithGroupIfRootIs(root);
+  if (init->parsed()) {
+    suite::CreateCompany(root, LoginName(), initOptions);
+  } else {
+    RunWorkstation(root, date);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace podesk
+
+int main(int argc, char** argv) {
+  // A write that cannot be made is to fail where it is made, and be reported there.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return podesk::RunCommand(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "podesk: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/key.h"
+
+namespace podesk::test {
+
+// Keys written as text: characters stand for themselves and names in angle brackets for the other
+// keys, as in "42<Enter><Alt-A><F1>". "<Down*3>" is that key three times.
+std::vector<Key> ParseKeys(std::string_view text);
+
+}  // namespace podesk::test

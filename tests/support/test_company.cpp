@@ -1,0 +1,121 @@
+#include "support/test_company.h"
+
+#include <gtest/gtest-printers.h>
+
+#include <stdexcept>
+
+#include "records/utility_files.h"
+
+namespace podesk {
+void PrintTo(const Record& record, std::ostream* out) {
+  *out << testing::PrintToString(record.Bytes());
+}
+}  // namespace podesk
+
+namespace podesk::test {
+namespace {
+
+void Insist(Status status, std::string_view fileName) {
+  if (status != Status::Ok) throw std::runtime_error(Join(fileName, ": ", FileStatusText(status)));
+}
+
+const FileDefinition& Definition(std::string_view fileName) {
+  if (const FileDefinition* file = FindFileDefinition(fileName)) return *file;
+  throw std::runtime_error(Join("no file ", fileName));
+}
+
+void SetColumn(Record& record, const Column& column, std::string_view text) {
+  const int position = column.Place.Position;
+  const double number = NumberValue(text);
+  switch (column.Kind) {
+    case ColumnKind::Byte: record.Set(ByteField{position}, NearestInteger(number)); break;
+    case ColumnKind::Integer: record.Set(IntegerField{position}, NearestInteger(number)); break;
+    case ColumnKind::Single: record.Set(SingleField{position}, static_cast<float>(number)); break;
+    case ColumnKind::Double: record.Set(DoubleField{position}, number); break;
+    default: record.Set(column.Place, text);
+  }
+}
+
+void SetColumns(Record& record, const FileDefinition& file, Columns columns) {
+  for (const auto& [name, text] : columns) {
+    const Column* column = file.FindColumn(name);
+    if (column == nullptr) throw std::runtime_error(Join("no column ", name, " in ", file.Name));
+    SetColumn(record, *column, text);
+  }
+}
+
+Settings Create(const std::filesystem::path& root, const suite::InitOptions& options) {
+  suite::CreateCompany(root, TestLogin, options);
+  return LoadSettings(root).value();
+}
+
+}  // namespace
+
+Record MakeRecord(std::string_view fileName, Columns columns) {
+  const FileDefinition& file = Definition(fileName);
+  Record record(file.Layout.RecordLength);
+  SetColumns(record, file, columns);  // First, to know which control record this is.
+  for (const Column& column : file.Columns) {
+    if (record.Bytes().starts_with(column.RecordId)) SetColumn(record, column, "");
+  }
+  SetColumns(record, file, columns);
+  return record;
+}
+
+TestCompany::TestCompany(const suite::InitOptions& options)
+    : settings_(Create(Root(), options)), store_(Connect()), records_(*store_) {}
+
+std::unique_ptr<KeyedFile> TestCompany::Open(std::string_view fileName) {
+  std::unique_ptr<KeyedFile> file;
+  Insist(records_.Open(Paths().PathOf(Definition(fileName).Name), file), fileName);
+  return file;
+}
+
+void TestCompany::Add(std::string_view fileName, const Record& record) {
+  Insist(Open(fileName)->Insert(record.Bytes()), fileName);
+}
+
+void TestCompany::AddAll(std::string_view fileName, const std::vector<Record>& records) {
+  const auto file = Open(fileName);
+  ScopedTransaction unit(records_, TransactionKind::Unit);
+  for (const Record& record : records) Insist(file->Insert(record.Bytes()), fileName);
+  Insist(unit.Commit(), fileName);
+}
+
+std::optional<Record> TestCompany::Find(std::string_view fileName, std::string_view key) {
+  const auto file = Open(fileName);
+  if (file->Get(Operation::GetEqual, 0, key) != Status::Ok) return std::nullopt;
+  return Record(file->CurrentRecord());
+}
+
+void TestCompany::Change(std::string_view fileName, std::string_view key, Columns columns) {
+  const auto file = Open(fileName);
+  Insist(file->Get(Operation::GetEqual, 0, key), fileName);
+  Record record(file->CurrentRecord());
+  SetColumns(record, Definition(fileName), columns);
+  Insist(file->Update(record.Bytes()), fileName);
+}
+
+void TestCompany::Remove(std::string_view fileName, std::string_view key) {
+  const auto file = Open(fileName);
+  Insist(file->Get(Operation::GetEqual, 0, key), fileName);
+  Insist(file->Delete(), fileName);
+}
+
+std::vector<Record> TestCompany::All(std::string_view fileName) {
+  const auto file = Open(fileName);
+  const ScopedTransaction snapshot(records_, TransactionKind::Snapshot);
+  std::vector<Record> records;
+  while (file->StepNext() == Status::Ok) records.emplace_back(file->CurrentRecord());
+  return records;
+}
+
+std::map<std::string, std::vector<Record>> TestCompany::Contents() {
+  std::map<std::string, std::vector<Record>> contents;
+  for (const FileDefinition& file : FileCatalogue()) {
+    if (file.Name != LockOwnerRecord::FileName) contents[file.Name] = All(file.Name);
+  }
+  return contents;
+}
+
+}  // namespace podesk::test
