@@ -13,6 +13,7 @@
 #include "suite/insist.h"
 #include "suite/load_and_dump.h"
 #include "suite/new_root.h"
+#include "suite/zoom_compiler.h"
 
 namespace podesk::suite {
 namespace {
@@ -67,6 +68,7 @@ void CreateKeyedFiles(RecordManager& records, const DataPaths& paths, bool sampl
   for (const FileDefinition& file : FileCatalogue()) {
     Insist(records.Create(paths.PathOf(file.Name), file.Layout), file.Name);
   }
+  InstallZoomDefinitions(records, paths);
   LoadFolder(records, paths, "company");
   if (sample) LoadFolder(records, paths, "sample");
 }
