@@ -49,27 +49,19 @@ std::optional<PurgeRequest> AskPurgeDates(Frame& frame) {
   }
 }
 
-// When a lock or a failure ends the program, the orders purged so far must still be accounted for.
-void PurgeIntoRecap(const OrderPurger& purger, std::string_view number, const PurgeDates& dates,
-                    PurgeRecap& recap) {
-  std::optional<PurgedOrder> purged;
-  try {
-    purged = purger.Purge(number, dates);
-  } catch (const ProgramExit&) {
-    recap.Finish();
-    throw;
-  }
-  if (purged) recap.Print(*purged);
-}
-
 void PurgeOrders(Frame& frame, const OrderPurger& purger, std::span<const std::string> numbers,
                  const PurgeRequest& request) {
   frame.OpenStatusWindow();
   PurgeRecap recap(frame, request.ThroughText);
-  for (const std::string& number : numbers) {
-    if (recap.CheckAbortPrint()) return;
-    ShowOrderInWork(frame, "Purging Order: ", 50, number);
-    PurgeIntoRecap(purger, number, request.Dates, recap);
+  try {
+    for (const std::string& number : numbers) {
+      if (recap.CheckAbortPrint()) return;
+      ShowOrderInWork(frame, "Purging Order: ", 50, number);
+      if (const auto purged = purger.Purge(number, request.Dates)) recap.Print(*purged);
+    }
+  } catch (const ProgramExit&) {
+    recap.Finish();  // The orders purged before a lock, a failure or a hang-up are gone for good.
+    throw;
   }
   recap.Finish();
 }
