@@ -61,7 +61,7 @@ const ScreenField& HeaderScreen::ChooseInquiryKey() {
 
 int HeaderScreen::LeaveField(int field, FieldVisit visit) {
   if (Table()[field].Coded) return CheckVendor(field, visit) ? InvoiceNumber : field;
-  if (Table()[field].Type == FieldType::DateMonth) return LeaveMonth(field);
+  if (Table()[field].Type == FieldType::DateMonth) return LeaveMonth(field, visit);
   const int month = field - YearPart;
   const bool endsDate = Table().Has(month) && Table()[month].Type == FieldType::DateMonth;
   return endsDate && !CheckDateField(month) ? month : field + 1;
@@ -143,8 +143,10 @@ const Record* HeaderScreen::LookUpVendorName(FieldVisit visit) {
   return vendors.Find(start, ByName);
 }
 
-int HeaderScreen::LeaveMonth(int field) {
-  const auto date = IsBlank(Value(field)) ? DefaultReceiptDate(field) : std::nullopt;
+// A date that was blank at a failed check holds zeros since, and still gets its default.
+int HeaderScreen::LeaveMonth(int field, FieldVisit visit) {
+  const bool empty = visit.Typed ? IsBlank(Value(field)) : IsNoDate(Value(field));
+  const auto date = empty ? DefaultReceiptDate(field) : std::nullopt;
   if (!date) return field + DayPart;
   SpreadText(field, *date);
   return field + DateParts;

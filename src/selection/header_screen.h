@@ -29,7 +29,7 @@ class HeaderScreen final : public SelectionScreen<FormEditor> {
 
   bool CheckVendor(int field, FieldVisit visit);
   const Record* LookUpVendorName(FieldVisit visit);
-  int LeaveMonth(int field);
+  int LeaveMonth(int field, FieldVisit visit);
   std::optional<std::string> DefaultReceiptDate(int field);
 
   void ShowSelectionStatusBox();

@@ -144,6 +144,14 @@ TEST_F(SelectionTest, SelectsAnOrderWithoutLines) {
   EXPECT_EQ(company_.All("POLIN"), lines);
 }
 
+TEST_F(SelectionTest, ADateRefusedAsBlankStillGetsItsDefault) {
+  Start();
+  Inquire("41").Press(Select);
+  EXPECT_THAT(rig_.Line(12), HasSubstr("00/00/00"));
+  rig_.Press("<Up><Enter>");
+  EXPECT_THAT(rig_.Line(12), HasSubstr("03/15/26"));
+}
+
 TEST_F(SelectionTest, StepsAlongTheKeyOfTheInquiry) {
   Start().Press("<Alt-N><F1>");
   EXPECT_THAT(Message(), StartsWith("NO KEY GIVEN"));
@@ -374,6 +382,14 @@ TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions
   EXPECT_THAT(rig_.TextOfPauses(), HasSubstr("W.I.P. DOES NOT BALANCE TO JOB COST!"));
   rig_.Press("<Alt-4><Right*8>270<Esc>").Press(Select);
   EXPECT_EQ(Flag("00042"), 'S');
+}
+
+TEST_F(JobCostSelectionTest, NarrowColumnsShowRightAlignedNumbersWhole) {
+  company_.Change("POJC", "00042",
+                  {{"units_remaining", "         3"}, {"amount_remaining", "   1230.50"}});
+  Start();
+  Inquire("42").Press("<Alt-4>");
+  EXPECT_THAT(rig_.Line(5), HasSubstr("│      3│      3│1230.50│   1230.50"));
 }
 
 TEST_F(JobCostSelectionTest, TheTotalFollowsTheRowKeys) {
