@@ -1,12 +1,16 @@
 #include "programs.h"
 
 #include "menu/menu_program.h"
+#include "selection/order_selection.h"
+#include "selection/selection_loader.h"
 
 namespace podesk {
 
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
       {MenuProgram, menu::RunApplicationMenu},
+      {selection::LoaderProgram, selection::RunSelectionLoader},
+      {selection::SelectionProgram, selection::RunOrderSelection},
   };
   return programs;
 }
