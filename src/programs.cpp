@@ -4,6 +4,8 @@
 #include "changes/change_posting.h"
 #include "changes/order_purge.h"
 #include "menu/menu_program.h"
+#include "selection/order_selection.h"
+#include "selection/selection_loader.h"
 
 namespace podesk {
 
@@ -13,6 +15,8 @@ std::span<const Program> AllPrograms() {
       {"ITEMCHG", changes::RunLineItemChanges},
       {"CHGPOST", changes::RunChangePosting},
       {"ORDCLEAN", changes::RunOrderPurge},
+      {selection::LoaderProgram, selection::RunSelectionLoader},
+      {selection::SelectionProgram, selection::RunOrderSelection},
   };
   return programs;
 }
