@@ -57,7 +57,8 @@ class ChangeGrid final : public GridEditor {
 
   bool LookUpItemForChanges(FieldVisit visit);
   bool LookUpItemByDescription(FieldVisit visit);
-  void TakeItem(const Record& item);
+  void TakeItem(const Record& item, FieldVisit visit);
+  void PlaceSecondDescription(std::string_view description);
 
   bool HasStockItem();
   void DefaultLocation();

@@ -115,18 +115,18 @@ void ChangeGrid::ShowOrder(std::string_view vendor, std::string_view ordered,
 
 bool ChangeGrid::LookUpItemForChanges(FieldVisit visit) {
   const Record* item = LookUpCellValue(ItemSlot, ChangeColumn::Item, visit);
-  item != nullptr ? TakeItem(*item) : Refuse();
+  item != nullptr ? TakeItem(*item, visit) : Refuse();
   return item != nullptr;
 }
 
 bool ChangeGrid::LookUpItemByDescription(FieldVisit visit) {
   const Record* item = LookUpItemDescription(Owner().File(ItemSlot), Text(ChangeColumn::Item),
                                              Text(ChangeColumn::Description), visit);
-  item != nullptr ? TakeItem(*item) : Refuse();
+  item != nullptr ? TakeItem(*item, visit) : Refuse();
   return item != nullptr;
 }
 
-void ChangeGrid::TakeItem(const Record& item) {
+void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
   using namespace PendingChange;
   const int row = CurrentRow();
   Buffer(row)
@@ -134,13 +134,18 @@ void ChangeGrid::TakeItem(const Record& item) {
       .Set(Description, item[Item::Description])
       .Set(ItemTypeFlag, item[Item::Type]);
   ShowRow(row);
+  // An item that is only browsed past must leave nothing behind in the next row.
+  if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
+    PlaceSecondDescription(item[Item::SecondDescription]);
+  }
+}
 
-  const bool twoLines = Owner().Common().PayablesControlNumber == 2;
-  if (!twoLines || row == RowCount() || !IsBlank(Buffer(row + 1)[Description])) return;
-  Buffer(row + 1)
-      .Set(OrderNumber, Buffer(row)[OrderNumber])
-      .Set(Description, item[Item::SecondDescription]);
-  ShowRow(row + 1);
+void ChangeGrid::PlaceSecondDescription(std::string_view description) {
+  using namespace PendingChange;
+  const int below = CurrentRow() + 1;
+  if (IsBlank(description) || below > RowCount() || !IsBlank(Buffer(below)[Description])) return;
+  Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
+  ShowRow(below);
 }
 
 bool ChangeGrid::HasStockItem() {

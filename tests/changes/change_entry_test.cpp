@@ -46,6 +46,13 @@ TEST_F(ChangeEntryTest, FollowsTheCompanysOptions) {
               ElementsAre(StartsWith("00012BOLT"), "00012" + Blanks(18) + "BOX OF 12"));
 }
 
+TEST_F(ChangeEntryTest, AddsNoRowForAnItemBrowsedPastOrWithoutASecondDescription) {
+  company_.Change("APONE", "R3", {{"description_lines", "2"}});
+  company_.Add("IVMAST", {{"item", "NUT"}, {"description", "CAP NUT"}});
+  Start().Press("12<Enter><F7><F8><Enter><F1>");
+  EXPECT_THAT(Column("POTRAN", PendingChange::Description), ElementsAre("CAP NUT"));
+}
+
 TEST_F(ChangeEntryTest, HoldsTheCursorInACellThatFailsItsCheck) {
   company_.Change("APONE", "R0", {{"ledger", "Y"}});
   const struct {
