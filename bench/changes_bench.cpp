@@ -1,9 +1,11 @@
-// Posting changes and purging orders, at three sizes. "per_order_vs_smallest" is the time for an
-// order against that in the smallest company: near 1 when the time grows in proportion to the work.
+// Posting changes and purging orders. The ratios are the time for one order against that in a small
+// company: near 1 when the time grows in proportion to the work. Every order is a commit, so most
+// of the time on the clock is spent waiting for the disk.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "big_company.h"
 #include "records/order_header.h"
@@ -13,7 +15,11 @@
 namespace podesk::bench {
 namespace {
 
-constexpr int SmallestCompany = 500;
+constexpr int SmallCompany = 1000;
+
+struct Seconds {
+  double Clock, Processor;
+};
 
 Record ChangeTo(const Record& line) {
   const TextField shared = Spanning(PendingChange::OrderNumber, PendingChange::UnitCost);
@@ -24,19 +30,21 @@ Record ChangeTo(const Record& line) {
 }
 
 // The keys must leave that file empty.
-double SecondsToEmpty(test::TestCompany& company, std::string_view file, std::string_view program,
-                      std::string_view keys) {
+Seconds SecondsToEmpty(test::TestCompany& company, std::string_view file, std::string_view program,
+                       std::string_view keys) {
   test::Rig rig(company);
   rig.Start(program);
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
   rig.Press(keys);
+  const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   if (!company.All(file).empty())
     throw std::runtime_error(Join(program, " left records in ", file));
-  return taken.count();
+  return {taken.count(), processor};
 }
 
-double SecondsToPostAChangeToEach(int orderCount) {
+Seconds SecondsToPostAChangeToEach(int orderCount) {
   test::TestCompany company;
   FillCompany(company, orderCount);
   std::vector<Record> changes;
@@ -47,21 +55,23 @@ double SecondsToPostAChangeToEach(int orderCount) {
   return SecondsToEmpty(company, PendingChange::FileName, "CHGPOST", "<Down><Enter>");
 }
 
-double SecondsToPurgeAll(int orderCount) {
+Seconds SecondsToPurgeAll(int orderCount) {
   test::TestCompany company;
   FillCompany(company, orderCount, "C ");
   return SecondsToEmpty(company, OrderHeader::FileName, "ORDCLEAN",
                         "12/31/99<Enter><Enter><Enter>");
 }
 
-void Growth(benchmark::State& state, double (*seconds)(int orderCount)) {
+void Growth(benchmark::State& state, Seconds (*seconds)(int orderCount)) {
   const int orderCount = static_cast<int>(state.range(0));
-  const double yardstick = seconds(SmallestCompany) / SmallestCompany;
+  const double scale = static_cast<double>(orderCount) / SmallCompany;
+  const Seconds yardstick = seconds(SmallCompany);
   for ([[maybe_unused]] auto iteration : state) {
-    const double taken = seconds(orderCount);
-    state.SetIterationTime(taken);
-    state.counters["us_per_order"] = taken / orderCount * 1e6;
-    state.counters["per_order_vs_smallest"] = taken / orderCount / yardstick;
+    const Seconds taken = seconds(orderCount);
+    state.SetIterationTime(taken.Clock);
+    state.counters["cpu_us_per_order"] = taken.Processor / orderCount * 1e6;
+    state.counters["cpu_ratio"] = taken.Processor / scale / yardstick.Processor;
+    state.counters["clock_ratio"] = taken.Clock / scale / yardstick.Clock;
   }
 }
 
