@@ -1,12 +1,14 @@
 #include "programs.h"
 
 #include "menu/menu_program.h"
+#include "utilities/bridge_program.h"
 
 namespace podesk {
 
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
       {MenuProgram, menu::RunApplicationMenu},
+      {BridgeProgram, utilities::RunReturnBridge},
   };
   return programs;
 }

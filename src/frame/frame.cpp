@@ -114,8 +114,10 @@ void Frame::TransferTo(std::string_view name) {
 }
 
 std::string Frame::HandOver() {
-  ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
-  runtime_.ShowProgress();
+  if (!returnProgram_.empty()) {
+    ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
+    runtime_.ShowProgress();
+  }
   for (FileSlot& entry : common_.Slots) {
     if (!entry.Resident && !passesFilesOn_) entry = {};
   }

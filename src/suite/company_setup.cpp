@@ -8,6 +8,7 @@
 #include "records/control.h"
 #include "records/utility_files.h"
 #include "suite/embedded_files.h"
+#include "suite/menu_compiler.h"
 
 namespace podesk::suite {
 namespace {
@@ -74,6 +75,7 @@ void CreateCompany(const std::filesystem::path& root, std::string_view login,
   }
   Insist(unit.Commit(), "commit");
   Disk(root).MakeDirectory(paths.BuildSlotDirectory(Control::PayablesFile));
+  InstallMenu(Disk(root), paths);
   std::ofstream(SettingsPath(root)) << SettingsText(settings);
 }
 
