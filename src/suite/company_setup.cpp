@@ -9,6 +9,7 @@
 #include "records/utility_files.h"
 #include "suite/embedded_files.h"
 #include "suite/menu_compiler.h"
+#include "suite/zoom_compiler.h"
 
 namespace podesk::suite {
 namespace {
@@ -73,6 +74,7 @@ void CreateCompany(const std::filesystem::path& root, std::string_view login,
     Insert(records, paths.PathOf(LockOwnerRecord::FileName),
            {Record(LockOwnerRecord::RecordLength).Set(LockOwnerRecord::Number, number)});
   }
+  InstallZoomDefinitions(records, paths);
   Insist(unit.Commit(), "commit");
   Disk(root).MakeDirectory(paths.BuildSlotDirectory(Control::PayablesFile));
   InstallMenu(Disk(root), paths);
