@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include "codes/code_file_program.h"
 #include "menu/menu_program.h"
 #include "utilities/bridge_program.h"
 
@@ -9,6 +10,7 @@ std::span<const Program> AllPrograms() {
   static const Program programs[] = {
       {MenuProgram, menu::RunApplicationMenu},
       {BridgeProgram, utilities::RunReturnBridge},
+      {"CODEFILE", codes::RunCodeFileMaintenance},
   };
   return programs;
 }

@@ -47,9 +47,8 @@ void Frame::ShowAccessDenied() {
 }
 
 bool Frame::CheckWriteAccess() {
-  const bool readOnly = common_.AccessLetter == 'R';
-  if (readOnly) ShowAccessDenied();
-  return !readOnly;
+  if (!HasWriteAccess()) ShowAccessDenied();
+  return HasWriteAccess();
 }
 
 SlotFile Frame::OpenFileSlot(Slot slot, std::string_view fileName, OpenMode mode) {

@@ -106,8 +106,8 @@ std::string RootText(Frame& frame) { return frame.Services().Files().Root().stri
 
 [[noreturn]] void StopWithoutCompany(Frame& frame) {
   ShowNoCompanyData(frame, ReadMenuTitle(frame));
-  frame.SetFailure(Join("there is no company in ", RootText(frame),
-                        "; create one with `podesk init`, or restore a backup"));
+  frame.SetFailure(
+      Join("run `podesk init` or restore a backup: there is no company in ", RootText(frame)));
   ReturnToMasterMenu(frame);
 }
 
