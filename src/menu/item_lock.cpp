@@ -31,13 +31,18 @@ const Record* FindOwner(Frame& frame, int lock) {
   return frame.File(Slot::Locks).Find(KeyOf(lock + 1));
 }
 
+void OpenTestedLocks(Frame& frame) {
+  const SavedScreen saved(frame.Display());  // A wait for a lock must not read "OPENING FILE".
+  frame.OpenFileSlot(TestedLocks, LockOwnerRecord::FileName);
+}
+
 // A tested lock is held until the own one is, and all workstations lock in rising order. So of two
 // that choose conflicting items at the same moment exactly one gets in.
 std::optional<int> FirstRefusedLock(Frame& frame, const LockRow& row) {
   std::vector<int> locks = row.MustBeFree;
   locks.push_back(row.Own);
   std::ranges::sort(locks);
-  frame.OpenFileSlot(TestedLocks, LockOwnerRecord::FileName);
+  OpenTestedLocks(frame);
   const auto refused = std::ranges::find_if(locks, [&](int lock) {
     const Status status =
         frame.File(lock == row.Own ? Slot::Locks : TestedLocks).TryLock(KeyOf(lock));
