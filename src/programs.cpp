@@ -2,6 +2,8 @@
 
 #include "codes/code_file_program.h"
 #include "menu/menu_program.h"
+#include "selection/order_selection.h"
+#include "selection/selection_loader.h"
 #include "utilities/bridge_program.h"
 
 namespace podesk {
@@ -11,6 +13,8 @@ std::span<const Program> AllPrograms() {
       {MenuProgram, menu::RunApplicationMenu},
       {BridgeProgram, utilities::RunReturnBridge},
       {"CODEFILE", codes::RunCodeFileMaintenance},
+      {selection::LoaderProgram, selection::RunSelectionLoader},
+      {selection::SelectionProgram, selection::RunOrderSelection},
   };
   return programs;
 }

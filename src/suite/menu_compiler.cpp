@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "records/menu_file.h"
-#include "suite/embedded_files.h"
 
 namespace podesk::suite {
 namespace {
@@ -65,12 +64,6 @@ toml::table Parse(std::string_view text) {
   }
 }
 
-void Write(const Disk& disk, const std::string& path, std::string_view bytes) {
-  if (const std::error_code error = disk.WriteFile(path, bytes)) {
-    throw std::system_error(error, Join("cannot write ", disk.HostPath(path).string()));
-  }
-}
-
 }  // namespace
 
 std::string CompileMenu(std::string_view text) {
@@ -83,12 +76,6 @@ std::string CompileMenu(std::string_view text) {
   std::string bytes = header.Bytes();
   for (const toml::node& group : groups) bytes += CompileGroup(group);
   return bytes;
-}
-
-void InstallMenu(const Disk& disk, const DataPaths& paths) {
-  Write(disk, Join(paths.ResourceDirectory(), '\\', MenuFileName),
-        CompileMenu(EmbeddedText("menu.toml")));
-  Write(disk, Join(Runtime::GetDataPath(), '\\', VersionFileName), "Ver " PODESK_VERSION "\n");
 }
 
 }  // namespace podesk::suite
