@@ -25,7 +25,7 @@ class MenuFile {
 
   Record Next() {
     if (AtEnd()) return {};
-    const Record record(rest_.substr(0, MenuRecordLength));
+    Record record(rest_.substr(0, MenuRecordLength));
     rest_.remove_prefix(MenuRecordLength);
     return record;
   }
