@@ -3,9 +3,11 @@
 #include "changes/change_entry.h"
 #include "changes/change_posting.h"
 #include "changes/order_purge.h"
+#include "codes/code_file_program.h"
 #include "menu/menu_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
+#include "utilities/bridge_program.h"
 
 namespace podesk {
 
@@ -15,6 +17,8 @@ std::span<const Program> AllPrograms() {
       {"ITEMCHG", changes::RunLineItemChanges},
       {"CHGPOST", changes::RunChangePosting},
       {"ORDCLEAN", changes::RunOrderPurge},
+      {BridgeProgram, utilities::RunReturnBridge},
+      {"CODEFILE", codes::RunCodeFileMaintenance},
       {selection::LoaderProgram, selection::RunSelectionLoader},
       {selection::SelectionProgram, selection::RunOrderSelection},
   };
