@@ -26,7 +26,7 @@ struct Printer {
   static int Number(PrintWidth width) { return static_cast<int>(width); }
 };
 
-enum class OutputDevice { Printer = 1, Screen = 2, Disk = 3 };
+enum class OutputDevice { Printer = 1, Screen = 2, Disk = 3, Fourth = 4 };
 
 // The output that the user chose for a report, open for writing.
 struct ReportOutput {

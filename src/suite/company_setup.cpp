@@ -8,6 +8,7 @@
 #include "records/control.h"
 #include "records/utility_files.h"
 #include "suite/embedded_files.h"
+#include "suite/zoom_compiler.h"
 
 namespace podesk::suite {
 namespace {
@@ -72,6 +73,7 @@ void CreateCompany(const std::filesystem::path& root, std::string_view login,
     Insert(records, paths.PathOf(LockOwnerRecord::FileName),
            {Record(LockOwnerRecord::RecordLength).Set(LockOwnerRecord::Number, number)});
   }
+  InstallZoomDefinitions(records, paths);
   Insist(unit.Commit(), "commit");
   Disk(root).MakeDirectory(paths.BuildSlotDirectory(Control::PayablesFile));
   std::ofstream(SettingsPath(root)) << SettingsText(settings);
