@@ -37,12 +37,14 @@ void DistributionScreen::PaintScreen() {
   const ColourPair colours = Owner().Colours().Reverse;
   const Record& header = draft_.Header();
   int row = TopRow;
-  for (const std::string& text : {Join("VENDOR:  ", header[OrderHeader::VendorBlock.Name]),
-                                  Join("P.O.:    ", header[OrderHeader::OrderNumber]), std::string()}) {
+  for (const std::string& text :
+       {Join("VENDOR:  ", header[OrderHeader::VendorBlock.Name]),
+        Join("P.O.:    ", header[OrderHeader::OrderNumber]), std::string()}) {
     screen.Write(row++, 1, FitText(text, NamesWidth), colours);
   }
   ShowJobCostTotal();
-  for (row = TopRow + 1; row < BottomRow; ++row) screen.Blank(row, TotalsColumn, TotalWidth, colours);
+  for (row = TopRow + 1; row < BottomRow; ++row)
+    screen.Blank(row, TotalsColumn, TotalWidth, colours);
   ShowTotal(Owner(), BottomRow, TotalsColumn, "INV TOTAL:", draft_.InvoiceTotal());
   ShowStatusLines(Owner(), "<Alt-1>=Header Screen, <Alt-2>=Line Item Screen");
 }

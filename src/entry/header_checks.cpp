@@ -18,10 +18,10 @@ namespace {
 namespace Field = HeaderField;
 
 // The fields that show beside them what their code stands for.
-constexpr int DescribedFields[] = {
-    Field::Status,         Field::Terms,       Field::ShipVia,       Field::Fob,
-    Field::RecurringKey,   Field::Comment,     Field::Branch,        Field::Responsibility,
-    Field::VendorClass,    Field::CashAccountEnd};
+constexpr int DescribedFields[] = {Field::Status,        Field::Terms,          Field::ShipVia,
+                                   Field::Fob,           Field::RecurringKey,   Field::Comment,
+                                   Field::Branch,        Field::Responsibility, Field::VendorClass,
+                                   Field::CashAccountEnd};
 
 constexpr int RequiredDates[] = {Field::OrderDate, Field::RequiredDate, Field::CancelDate};
 constexpr std::string_view NeverCancelled = "123199";

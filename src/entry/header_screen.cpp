@@ -74,7 +74,8 @@ void HeaderScreen::PaintRules() {
   const auto divide = [&](int top, int bottom, std::initializer_list<int> columns) {
     for (const int column : columns) {
       screen.Write(top, column, Glyph::TeeDown, accent);
-      for (int row = top + 1; row < bottom; ++row) screen.Write(row, column, Glyph::Vertical, accent);
+      for (int row = top + 1; row < bottom; ++row)
+        screen.Write(row, column, Glyph::Vertical, accent);
       screen.Write(bottom, column, Glyph::TeeUp, accent);
     }
   };

@@ -64,7 +64,8 @@ class OrderEntry {
   }
 
   void CarryOut(Action action) {
-    const bool writes = action == Action::Add || action == Action::Change || action == Action::Delete;
+    const bool writes =
+        action == Action::Add || action == Action::Change || action == Action::Delete;
     if (writes && !frame_.CheckWriteAccess()) return;
     switch (action) {
       case Action::Add: return Add();

@@ -77,8 +77,13 @@ void FieldEditor::DrawField(FieldCursor cursor) {
   const ScreenField& field = table_[cursor.Field];
   if (field.Skipped) return;
   const auto [row, column] = PlaceOf(cursor);
-  frame_.Display().Write(row, column, FitText(Buffer(cursor.Row)[field.Place], field.ShownWidth()),
-                         frame_.Colours().Normal);
+  std::string_view text = Buffer(cursor.Row)[field.Place];
+  // A right-aligned number in a narrow column gives up its leading blanks, not its digits.
+  while (field.Type == FieldType::Decimal && text.starts_with(' ') &&
+         Length(TrimText(text)) > field.ShownWidth()) {
+    text.remove_prefix(1);
+  }
+  frame_.Display().Write(row, column, FitText(text, field.ShownWidth()), frame_.Colours().Normal);
 }
 
 void FieldEditor::HighlightCurrent() {

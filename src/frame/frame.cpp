@@ -114,8 +114,11 @@ void Frame::TransferTo(std::string_view name) {
 }
 
 std::string Frame::HandOver() {
-  ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
-  runtime_.ShowProgress();
+  // A loader goes on to its program without a word.
+  if (transferFlag_ || !passesFilesOn_) {
+    ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
+    runtime_.ShowProgress();
+  }
   for (FileSlot& entry : common_.Slots) {
     if (!entry.Resident && !passesFilesOn_) entry = {};
   }
