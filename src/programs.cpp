@@ -3,6 +3,8 @@
 #include "entry/entry_loader.h"
 #include "entry/order_entry.h"
 #include "menu/menu_program.h"
+#include "selection/order_selection.h"
+#include "selection/selection_loader.h"
 
 namespace podesk {
 
@@ -11,6 +13,8 @@ std::span<const Program> AllPrograms() {
       {MenuProgram, menu::RunApplicationMenu},
       {"ORDLOAD", entry::LoadEntryScreens},
       {entry::EntryProgram, entry::RunOrderEntry},
+      {selection::LoaderProgram, selection::RunSelectionLoader},
+      {selection::SelectionProgram, selection::RunOrderSelection},
   };
   return programs;
 }

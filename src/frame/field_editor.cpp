@@ -78,10 +78,11 @@ void FieldEditor::DrawField(FieldCursor cursor) {
   if (field.Skipped) return;
   const auto [row, column] = PlaceOf(cursor);
   std::string_view text = Buffer(cursor.Row)[field.Place];
-  // A right-aligned number in a narrow column gives up its leading blanks, not its digits.
-  while (field.Type == FieldType::Decimal && text.starts_with(' ') &&
-         Length(TrimText(text)) > field.ShownWidth()) {
-    text.remove_prefix(1);
+  if (field.Type == FieldType::Decimal) {
+    // A right-aligned number gives up its leading blanks before any of its digits.
+    while (text.starts_with(' ') && Length(TrimText(text)) > field.ShownWidth()) {
+      text.remove_prefix(1);
+    }
   }
   frame_.Display().Write(row, column, FitText(text, field.ShownWidth()), frame_.Colours().Normal);
 }

@@ -49,7 +49,8 @@ class ScreensTest : public EntryTest {
                            {"on_order", "200"},
                            {"committed", "30"},
                            {"reserved", "4"}});
-    company_.Add("IVLOC", {{"item", "BOLT2"}, {"location", "00001"}, {"last_cost", "1e12"}});
+    company_.Add("IVLOC",
+                 {{"item", "BOLT2"}, {"location", "00001"}, {"last_cost", "1000000000000"}});
     company_.Add("GLCHART", {{"account", "13000000"}, {"description", "STOCK"}});
     company_.Add("GLCHART", {{"account", "50000100"}, {"description", "SUPPLIES"}});
   }
