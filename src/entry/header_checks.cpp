@@ -30,7 +30,7 @@ constexpr std::string_view NeverCancelled = "123199";
 
 // Where a field's code is looked up.
 struct HeaderScreen::CodeFile {
-  int Field;
+  int FieldNumber;
   Slot FileSlot;
   int KeyNumber;
   TextField Description;
@@ -172,14 +172,14 @@ bool HeaderScreen::CheckCode(int field, FieldVisit visit) {
       field == Field::Status ? CheckOrderStatus(visit)
       : field >= Field::CashAccount
           ? CheckCashAccount(field, visit)
-          : CheckCodeInFile(*std::ranges::find(CodeFiles, field, &CodeFile::Field), visit);
+          : CheckCodeInFile(*std::ranges::find(CodeFiles, field, &CodeFile::FieldNumber), visit);
   if (!passed) Refuse();
   return passed;
 }
 
 bool HeaderScreen::CheckCodeInFile(const CodeFile& code, FieldVisit visit) {
   const SlotFile file = Owner().File(code.FileSlot);
-  std::string key = CodeIn(code.Field);
+  std::string key = CodeIn(code.FieldNumber);
   // From terms, a ship-via or an FOB that is not on file, browsing starts afresh.
   if (visit.IsBrowse() && code.FileSlot == CodeSlot && file.Find(key, code.KeyNumber) == nullptr) {
     key.clear();
@@ -189,11 +189,11 @@ bool HeaderScreen::CheckCodeInFile(const CodeFile& code, FieldVisit visit) {
   const Record* found = leftOut ? nullptr : LookUpCodeField(file, code.KeyNumber, key, visit);
   const bool passed = found != nullptr || leftOut || visit.IsBrowse();
 
-  SetText(code.Field, found != nullptr ? file.CurrentKey() : key);
+  SetText(code.FieldNumber, found != nullptr ? file.CurrentKey() : key);
   const std::string_view description = found != nullptr ? (*found)[code.Description]
                                        : passed         ? ""
                                                         : "NOT FOUND";
-  ShowBeside(code.Field, Table()[code.Field].Place.Length + 1,
+  ShowBeside(code.FieldNumber, Table()[code.FieldNumber].Place.Length + 1,
              FitText(description, code.Description.Length));
   return passed;
 }

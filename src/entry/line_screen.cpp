@@ -55,7 +55,7 @@ void LineScreen::PaintScreen() {
   }
   const std::string vendor = Join("VEND: ", draft_.Header()[OrderHeader::VendorBlock.Name]);
   int row = TopRow;
-  for (const std::string_view text : {vendor.c_str(), "LOC:", ""}) {
+  for (const std::string_view text : std::initializer_list<std::string_view>{vendor, "LOC:", ""}) {
     screen.Write(row, 1, FitText(text, NamesWidth), colours.Reverse);
     screen.Write(row++, DividerColumn, Glyph::Vertical, colours.Accent);
   }
