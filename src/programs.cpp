@@ -1,10 +1,12 @@
 #include "programs.h"
 
+#include "codes/code_file_program.h"
 #include "entry/entry_loader.h"
 #include "entry/order_entry.h"
 #include "menu/menu_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
+#include "utilities/bridge_program.h"
 
 namespace podesk {
 
@@ -13,6 +15,8 @@ std::span<const Program> AllPrograms() {
       {MenuProgram, menu::RunApplicationMenu},
       {"ORDLOAD", entry::LoadEntryScreens},
       {entry::EntryProgram, entry::RunOrderEntry},
+      {BridgeProgram, utilities::RunReturnBridge},
+      {"CODEFILE", codes::RunCodeFileMaintenance},
       {selection::LoaderProgram, selection::RunSelectionLoader},
       {selection::SelectionProgram, selection::RunOrderSelection},
   };

@@ -47,9 +47,8 @@ void Frame::ShowAccessDenied() {
 }
 
 bool Frame::CheckWriteAccess() {
-  const bool readOnly = common_.AccessLetter == 'R';
-  if (readOnly) ShowAccessDenied();
-  return !readOnly;
+  if (!HasWriteAccess()) ShowAccessDenied();
+  return HasWriteAccess();
 }
 
 SlotFile Frame::OpenFileSlot(Slot slot, std::string_view fileName, OpenMode mode) {
@@ -115,7 +114,7 @@ void Frame::TransferTo(std::string_view name) {
 
 std::string Frame::HandOver() {
   // A loader goes on to its program without a word.
-  if (transferFlag_ || !passesFilesOn_) {
+  if (!returnProgram_.empty() && (transferFlag_ || !passesFilesOn_)) {
     ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
     runtime_.ShowProgress();
   }
