@@ -108,7 +108,7 @@ class PlainSql {
     insertLine_ = Prepare("INSERT INTO lines VALUES (?, ?, ?)");
   }
 
-  void Save(const entry::Order& order) {
+  void Save(const StoredOrder& order) {
     using namespace OrderHeader;
     Execute("BEGIN IMMEDIATE");
     Insert(insertHeader_, order.Header,
@@ -162,7 +162,7 @@ void Save10Lines(benchmark::State& state) {
     double ownSeconds = 0, plainSeconds = 0;
     int number = 0;
     for (auto _ : state) {
-      entry::Order order{.Header = OrderHeaderOf(++number, "NN").Clear(OrderHeader::OrderNumber)};
+      StoredOrder order{.Header = OrderHeaderOf(++number, "NN").Clear(OrderHeader::OrderNumber)};
       for (int line = 1; line <= LinesPerOrder; ++line) {
         order.Lines.push_back(OrderLineOf(number, line));
       }

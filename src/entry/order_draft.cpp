@@ -40,15 +40,15 @@ OrderDraft::OrderDraft(Frame& frame)
       lines_(frame, LineWorkSlot, LineRowsPerPage),
       jobCostRows_(frame, JobCostWorkSlot, JobCostRowsPerPage) {}
 
-void OrderDraft::Assign(const Order& order) {
+void OrderDraft::Assign(const StoredOrder& order) {
   header_ = order.Header;
   lines_.Assign(RowsOf(order.Lines, OrderLine::Row));
   jobCostRows_.Assign(RowsOf(order.JobCostLines, JobCostLine::Row));
   importMode_ = LineImportMode::NotLookedAt;
 }
 
-Order OrderDraft::ToOrder() const {
-  Order order{.Header = header_};
+StoredOrder OrderDraft::ToOrder() const {
+  StoredOrder order{.Header = header_};
   for (const Record& row : lines_.All()) {
     if (IsLine(row)) order.Lines.push_back(LineOf(row));
   }

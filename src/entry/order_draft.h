@@ -18,12 +18,12 @@ class OrderDraft {
   PagedRows& Lines() { return lines_; }
   PagedRows& JobCostRows() { return jobCostRows_; }
 
-  void Assign(const Order& order);
+  void Assign(const StoredOrder& order);
   void ClearOrder() { Assign({.Header = NewOrderHeader()}); }
 
   // What is to be saved: without the blank rows, and with accounts and requisition numbers
   // zero-filled.
-  Order ToOrder() const;
+  StoredOrder ToOrder() const;
 
   // Takes the lines of an order that has none from the text file named after its check number, if
   // there is one. Only the first call for an order looks.

@@ -3,6 +3,7 @@
 #include "entry/distribution_screen.h"
 #include "entry/header_screen.h"
 #include "entry/line_screen.h"
+#include "frame/order_finder.h"
 #include "frame/order_numbers.h"
 
 namespace podesk::entry {
@@ -15,6 +16,7 @@ class OrderEntry {
       : frame_(frame),
         tables_(tables),
         store_(frame),
+        finder_(frame),
         draft_(frame),
         header_(frame, tables, draft_) {}
 
@@ -30,21 +32,15 @@ class OrderEntry {
   }
 
  private:
-  // Where Next and Prior go on from. It outlasts a Delete.
-  struct BrowsePlace {
-    int KeyNumber;
-    Record Header;
-  };
-
   void StartNewOrder() {
     draft_.ClearOrder();
     shown_.reset();
-    place_.reset();
+    finder_.ForgetPlace();
     header_.Repaint(std::nullopt);
   }
 
   void ShowHeader() {
-    header_.Repaint(place_ ? std::optional(place_->KeyNumber) : std::nullopt);
+    header_.Repaint(finder_.HasPlace() ? std::optional(finder_.KeyNumber()) : std::nullopt);
     header_.ShowDescriptions();
   }
 
@@ -73,15 +69,15 @@ class OrderEntry {
       case Action::Delete: return Delete();
       case Action::First:
       case Action::Last: return ShowEnd(action);
-      case Action::Next: return ShowNeighbour(Browse::Next);
-      case Action::Prior: return ShowNeighbour(Browse::Previous);
+      case Action::Next:
+      case Action::Prior: return ShowNeighbour(action);
       default: return Inquire();
     }
   }
 
   // The offered number is only a forecast: another buyer may have taken it since.
   void Add() {
-    Order order = draft_.ToOrder();
+    StoredOrder order = draft_.ToOrder();
     const bool counted = IsZeroOrBlank(order.Number()) || order.Number() == tables_.OfferedNumber;
     if (counted) order.Header.Clear(OrderHeader::OrderNumber);
     const SaveResult result = store_.Add(order);
@@ -100,9 +96,9 @@ class OrderEntry {
 
   void Change() {
     if (!IsShownOrder()) return Tell(NotFoundText);
-    Order order = draft_.ToOrder();
+    StoredOrder order = draft_.ToOrder();
     if (!Report(store_.Change(*shown_, order))) return;
-    place_->Header = order.Header;
+    finder_.MovePlaceTo(order.Header);
     shown_ = std::move(order);
   }
 
@@ -114,29 +110,28 @@ class OrderEntry {
   void Inquire() {
     const auto key = header_.BuildInquiryKey();
     if (!key || key->Value.empty()) return Tell(NoKeyText);
-    Show(store_.Find(key->KeyNumber, key->Value), key->KeyNumber, NotFoundText);
+    Show(finder_.Inquire(key->KeyNumber, key->Value), NotFoundText);
   }
 
   void ShowEnd(Action action) {
     const auto key = header_.BuildInquiryKey();
-    if (!place_ && !key) return Tell(NoKeyText);
-    const int keyNumber = place_ ? place_->KeyNumber : key->KeyNumber;
-    Show(action == Action::First ? store_.First(keyNumber) : store_.Last(keyNumber), keyNumber,
+    if (!finder_.HasPlace() && !key) return Tell(NoKeyText);
+    const int keyNumber = finder_.HasPlace() ? finder_.KeyNumber() : key->KeyNumber;
+    Show(action == Action::First ? finder_.First(keyNumber) : finder_.Last(keyNumber),
          FileStatusText(Status::EndOfFile));
   }
 
-  void ShowNeighbour(Browse direction) {
-    if (!place_) return Tell(NoKeyText);
-    const std::string_view name = header_.KeyName(place_->KeyNumber);
-    Show(store_.Neighbour(place_->Header, place_->KeyNumber, direction), place_->KeyNumber,
-         direction == Browse::Next ? EndOfKeyText(name) : StartOfKeyText(name));
+  void ShowNeighbour(Action action) {
+    if (!finder_.HasPlace()) return Tell(NoKeyText);
+    const std::string_view name = header_.KeyName(finder_.KeyNumber());
+    if (action == Action::Next) return Show(finder_.Next(), EndOfKeyText(name));
+    Show(finder_.Prior(), StartOfKeyText(name));
   }
 
-  void Show(std::optional<Order> order, int keyNumber, std::string_view ifMissing) {
-    if (!order) return Tell(ifMissing);
-    draft_.Assign(*order);
-    place_ = {keyNumber, order->Header};
-    shown_ = std::move(order);
+  void Show(OrderFinder::Result found, std::string_view ifMissing) {
+    if (found.Outcome != Status::Ok) return Tell(ifMissing);
+    draft_.Assign(found.Order);
+    shown_ = std::move(found.Order);
     ShowHeader();
   }
 
@@ -160,10 +155,10 @@ class OrderEntry {
   Frame& frame_;
   EntryScreenTables& tables_;
   OrderStore store_;
+  OrderFinder finder_;
   OrderDraft draft_;
   HeaderScreen header_;
-  std::optional<Order> shown_;        // As it is on file, as far as this buyer knows.
-  std::optional<BrowsePlace> place_;  // There is one whenever an order is shown.
+  std::optional<StoredOrder> shown_;  // As it is on file, as far as this buyer knows.
 };
 
 }  // namespace

@@ -6,12 +6,12 @@
 namespace podesk::entry {
 namespace {
 
-void NumberRows(Order& order) {
+void NumberRows(StoredOrder& order) {
   for (Record& line : order.Lines) line.Set(OrderLine::OrderNumber, order.Number());
   for (Record& line : order.JobCostLines) line.Set(JobCostLine::OrderNumber, order.Number());
 }
 
-void SetQuantitiesToReceive(Order& order) {
+void SetQuantitiesToReceive(StoredOrder& order) {
   const auto copy = [](Record& line, TextField from, TextField to) {
     line.Set(to, std::string(line[from]));
   };
@@ -38,37 +38,17 @@ OrderStore::OrderStore(Frame& frame)
       headers_(frame.File(Slot::Orders)),
       jobCost_(frame.Common().JobCostInterface) {}
 
-std::optional<Order> OrderStore::Find(int keyNumber, std::string_view prefix) const {
-  return Read([&] {
-    SlotFile::Range matching = headers_.Matching(prefix, Lock::No, keyNumber);
-    return matching.begin() != std::default_sentinel ? &headers_.Current() : nullptr;
+std::optional<StoredOrder> OrderStore::Load(std::string_view number) const {
+  std::optional<StoredOrder> order;
+  frame_.ReadSnapshot([&] {
+    if (const Record* header = headers_.Find(number)) order = ReadOrder(frame_, *header);
   });
+  return order;
 }
 
-std::optional<Order> OrderStore::First(int keyNumber) const {
-  return Read([&] { return headers_.Read(Operation::GetFirst, keyNumber); });
-}
-
-std::optional<Order> OrderStore::Last(int keyNumber) const {
-  return Read([&] { return headers_.Read(Operation::GetLast, keyNumber); });
-}
-
-// Every key ends in the order number, so a key's value is a place that outlasts its record.
-std::optional<Order> OrderStore::Neighbour(const Record& header, int keyNumber,
-                                           Browse direction) const {
-  const bool back = direction == Browse::Previous;
-  const std::string place = headers_.Layout().Keys.at(keyNumber).ValueOf(header.Bytes());
-  return Read([&] {
-    const Record* nearest = headers_.Read(
-        back ? Operation::GetLessOrEqual : Operation::GetGreaterOrEqual, keyNumber, place);
-    if (nearest == nullptr || headers_.CurrentKey() != place) return nearest;
-    return headers_.Read(back ? Operation::GetPrevious : Operation::GetNext, keyNumber);
-  });
-}
-
-SaveResult OrderStore::Add(Order& order) const {
+SaveResult OrderStore::Add(StoredOrder& order) const {
   const bool takesNumber = IsZeroOrBlank(order.Number());
-  Order added = order;
+  StoredOrder added = order;
   SetQuantitiesToReceive(added);
   bool inserted = false;
   const bool done = frame_.RunUnit([&] {
@@ -87,31 +67,18 @@ SaveResult OrderStore::Add(Order& order) const {
   return SaveResult::Saved;
 }
 
-SaveResult OrderStore::Change(const Order& shown, Order& order) const {
+SaveResult OrderStore::Change(const StoredOrder& shown, StoredOrder& order) const {
   if (order.Number() != shown.Number()) return SaveResult::NotFound;
   NumberRows(order);
-  const bool selected = order.Header[OrderHeader::SelectionFlag] == OrderHeader::Selected;
-  if (!selected) SetQuantitiesToReceive(order);
+  if (!order.IsSelected()) SetQuantitiesToReceive(order);
   return Replace(shown, [&] {
     headers_.Update(order.Header);
     InsertOrderLines(order);
   });
 }
 
-SaveResult OrderStore::Delete(const Order& shown) const {
+SaveResult OrderStore::Delete(const StoredOrder& shown) const {
   return Replace(shown, [&] { headers_.Delete(); });
-}
-
-std::optional<Order> OrderStore::Read(const std::function<const Record*()>& findHeader) const {
-  std::optional<Order> order;
-  frame_.ReadSnapshot([&] {
-    const Record* header = findHeader();
-    if (header == nullptr) return;
-    order = Order{.Header = *header};
-    order->Lines = frame_.File(Slot::Lines).ReadAll(order->Number());
-    if (jobCost_) order->JobCostLines = frame_.File(Slot::JobCostLines).ReadAll(order->Number());
-  });
-  return order;
 }
 
 // Stops at `start`, should every number be in use.
@@ -121,7 +88,7 @@ void OrderStore::SkipNumbersInUse(std::string_view start) const {
   }
 }
 
-void OrderStore::InsertOrderLines(const Order& order) const {
+void OrderStore::InsertOrderLines(const StoredOrder& order) const {
   for (const Record& line : order.Lines) frame_.File(Slot::Lines).Insert(line);
   if (!jobCost_) return;
   for (const Record& line : order.JobCostLines) frame_.File(Slot::JobCostLines).Insert(line);
@@ -139,7 +106,7 @@ void OrderStore::DeleteOrderLines(Slot slot, std::string_view number,
 }
 
 // `write` finds the header current and locked, and the order's rows gone.
-SaveResult OrderStore::Replace(const Order& shown, const std::function<void()>& write) const {
+SaveResult OrderStore::Replace(const StoredOrder& shown, const std::function<void()>& write) const {
   bool found = false;
   const bool done = frame_.RunUnit([&] {
     const Record* stored = headers_.FindLocked(shown.Number());

@@ -76,9 +76,7 @@ class EntryTest : public testing::Test {
                            {"level1_description", "JOB"},
                            {"level2_length", "4"},
                            {"level2_name", "PHASE"},
-                           {"level2_description", "PHASE"},
-                           {"level3_length", "0"},
-                           {"level5_length", "0"}});
+                           {"level2_description", "PHASE"}});
     company_.Add("JCONE", {{"id", "R3"}, {"type1_code", "L"}, {"type2_code", "M"}});
     company_.Add("JCJOBMST", {{"job", "000007"}, {"name", "RIVER BRIDGE"}});
     company_.Add("JCLVLUNT", {{"level2", "0010"}, {"name", "FOOTINGS"}});
