@@ -4,6 +4,8 @@
 #include "changes/change_posting.h"
 #include "changes/order_purge.h"
 #include "codes/code_file_program.h"
+#include "entry/entry_loader.h"
+#include "entry/order_entry.h"
 #include "menu/menu_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
@@ -17,6 +19,8 @@ std::span<const Program> AllPrograms() {
       {"ITEMCHG", changes::RunLineItemChanges},
       {"CHGPOST", changes::RunChangePosting},
       {"ORDCLEAN", changes::RunOrderPurge},
+      {"ORDLOAD", entry::LoadEntryScreens},
+      {entry::EntryProgram, entry::RunOrderEntry},
       {BridgeProgram, utilities::RunReturnBridge},
       {"CODEFILE", codes::RunCodeFileMaintenance},
       {selection::LoaderProgram, selection::RunSelectionLoader},
