@@ -3,6 +3,7 @@
 #include "changes/change_grid.h"
 #include "common/dates.h"
 #include "common/numbers.h"
+#include "frame/name_lookup.h"
 #include "records/inventory.h"
 #include "records/ledger.h"
 #include "records/order_header.h"
@@ -10,23 +11,6 @@
 #include "records/payables.h"
 
 namespace podesk::changes {
-namespace {
-
-// Without browsing, the first item at or after the description. The key holds only the start of a
-// description, so an item that has all of it goes first, and among those the row's own.
-const Record* LookUpItemDescription(SlotFile items, std::string_view itemKey,
-                                    std::string_view description, FieldVisit visit) {
-  if (visit.IsBrowse()) return LookUpCodeField(items, Item::ByDescription, description, visit);
-  const Record* own = items.Find(itemKey);
-  if (own != nullptr && (*own)[Item::Description] == description) return own;
-  const std::string_view start = description.substr(0, Item::ShortDescription.Length);
-  for (const Record& item : items.Matching(start, Lock::No, Item::ByDescription)) {
-    if (item[Item::Description] == description) return &item;
-  }
-  return items.Read(Operation::GetGreaterOrEqual, Item::ByDescription, start);
-}
-
-}  // namespace
 
 int ChangeGrid::LeaveField(int field, FieldVisit visit) {
   const bool inventory = Owner().Common().InventoryInterface;
@@ -120,8 +104,9 @@ bool ChangeGrid::LookUpItemForChanges(FieldVisit visit) {
 }
 
 bool ChangeGrid::LookUpItemByDescription(FieldVisit visit) {
-  const Record* item = LookUpItemDescription(Owner().File(ItemSlot), Text(ChangeColumn::Item),
-                                             Text(ChangeColumn::Description), visit);
+  const Record* item =
+      LookUpName(Owner().File(ItemSlot), Item::Description, Text(ChangeColumn::Description),
+                 CodeIn(ChangeColumn::Item), visit);
   item != nullptr ? TakeItem(*item, visit) : Refuse();
   return item != nullptr;
 }
