@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/terminal/glyphs.h"
+#include "platform/terminal/key_decoder.h"
+#include "support/keys.h"
+
+namespace podesk {
+namespace {
+
+std::vector<Key> Decode(std::string_view bytes, std::size_t bytesAtATime) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  for (std::size_t start = 0; start < bytes.size(); start += bytesAtATime) {
+    decoder.Feed(bytes.substr(start, bytesAtATime));
+    while (const auto key = decoder.Next()) keys.push_back(*key);
+  }
+  if (const auto key = decoder.Finish()) keys.push_back(*key);
+  return keys;
+}
+
+TEST(KeyDecoderTest, DecodesSequencesWholeOrInPieces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a \r\n\x7F\b\t", "a <Enter><Backspace><Backspace><Tab>"},
+      {"\x1B", "<Esc>"},
+      {"\x1B\x1B\x1B[A", "<Esc><Esc><Up>"},
+      {"\x1BOP\x1B[11~\x1B[[A\x1B[21~", "<F1><F1><F1><F10>"},
+      {"\x1B[H\x1BOH\x1B[1~\x1B[4~\x1B[3~", "<Home><Home><Home><End><Del>"},
+      {"\x1B[1;5D\x1B[1;5H\x1B[5;5~\x1B[Z", "<Ctrl-Left><Ctrl-Home><Ctrl-PgUp><Shift-Tab>"},
+      {"\x1Bz\x1B"
+       "A\x1B"
+       "2\x1B\r\x1BO",
+       "<Alt-Z><Alt-A><Alt-2><Alt-Enter><Alt-O>"},
+      {"\x06"
+       "1\x06"
+       "0\x18"
+       "4\x18n\x18\x1B[23~",
+       "<F1><F10><Alt-4><Alt-N><Alt-F11>"},
+  };
+  for (const auto& [bytes, keys] : cases) {
+    EXPECT_EQ(Decode(bytes, 100), test::ParseKeys(keys)) << keys;
+    if (bytes[0] != 'a') {
+      EXPECT_EQ(Decode(bytes, 1), test::ParseKeys(keys)) << keys;
+    }
+  }
+}
+
+TEST(KeyDecoderTest, AKeyWithoutACodeIsNeverTakenForAnother) {
+  for (const char* bytes :
+       {"\xC3\x87", "\x80", "\x03", "\x1B[1;2P", "\x1B[24~", "\x1B[23~", "\x06x", "\x1B[1;"}) {
+    EXPECT_EQ(Decode(bytes, 100), std::vector{Key::Unknown}) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(KeyTest, HasTheCodesOfTheSuite) {
+  const std::pair<char, int> codes[] = {{'a', 219}, {'C', 235}, {'I', 212},
+                                        {'N', 238}, {'Z', 233}, {'1', 189}};
+  for (const auto& [character, code] : codes) EXPECT_EQ(KeyCode(AltKey(character)), code);
+  EXPECT_NE(AltKey('P'), Key::CtrlDown);
+}
+
+TEST(GlyphsTest, NoByteReachesTheTerminalAsAControlCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    const char32_t picture = GlyphToUnicode(static_cast<char>(code));
+    EXPECT_TRUE(picture >= 0x20 && (picture < 0x7F || picture > 0x9F)) << code;
+  }
+}
+
+}  // namespace
+}  // namespace podesk

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "reports/shared/output_selection.h"
+#include "reports/shared/print_texts.h"
+#include "reports/shared/printout.h"
+#include "reports/shared/selection_match.h"
+#include "support/rig.h"
+
+namespace podesk::reports {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(AmountInWidthTest, DropsOnlyDecimals) {
+  EXPECT_EQ(AmountInWidth(12.5, 7), "   12.5");
+  EXPECT_EQ(AmountInWidth(12.5, 7, Decimals::AtLeastTwo), "  12.50");
+  EXPECT_EQ(AmountInWidth(1.2345, 7, Decimals::AtLeastTwo), " 1.2345");
+  EXPECT_EQ(AmountInWidth(12345.678, 7), "12345.6");
+  EXPECT_EQ(AmountInWidth(123456789.5, 7, Decimals::AtLeastTwo), "123456789.5");
+}
+
+TEST(SelectionMatchTest, ComparesAsFarAsEachEndGoes) {
+  const struct {
+    const char *Lower, *Upper, *Key;
+    Match Expected;
+  } cases[] = {{"", "", "ANY", Match::Take},       {"12*", "5", "12000", Match::Take},
+               {"12*", "5", "11999", Match::Skip}, {"12*", "5", "59999", Match::Take},
+               {"A", "ABC", "ABD", Match::Past},   {"A", "A?C", "ABD", Match::Skip},
+               {"A?C", "B", "AZB", Match::Skip},   {"ABC", "B", "AB", Match::Skip}};
+  for (const auto& [lower, upper, key, expected] : cases) {
+    EXPECT_EQ(CompareSelectionKey({.Lower = {lower}, .Upper = {upper}}, key), expected) << key;
+  }
+}
+
+class OutputTest : public testing::Test {
+ protected:
+  // Chooses an output and prints one line on it.
+  test::Rig& Start(std::string fourthOutput = {}) {
+    finished_ = false;
+    return rig_.emplace(company_).Start([=, this](Frame& frame) {
+      if (!SelectReportOutput(frame, PrintWidth::Wide, fourthOutput)) return;
+      Printout printout(frame);
+      printout.Line("TEXT");
+      printout.EndPrintJob();
+      finished_ = true;
+    });
+  }
+
+  std::string RootFile(std::string_view path) {
+    return company_.Files().ReadFile(path).value_or("none");
+  }
+
+  test::TestCompany company_;
+  bool finished_ = false;
+  std::optional<test::Rig> rig_;
+};
+
+TEST_F(OutputTest, AsksAgainForAFileNameThatIsNotPlain) {
+  EXPECT_THAT(Start().Text(), HasSubstr("OUTPUT SELECTION (Wide):"));
+  for (const char* keys : {"d<Enter>..\\X<Enter>", "a/b<Enter>", "a b;c<Enter>"}) {
+    EXPECT_EQ(rig_->Press(keys).Line(25), "Specify Disk Output File Name:");
+    EXPECT_EQ(rig_->Tones(), 1);
+  }
+  rig_->Press("<Enter>d<Enter>list<Enter>");
+  EXPECT_EQ(rig_->WorkFileText("LIST.OUT"), "TEXT\n");
+
+  Start("WORKSHEET,WK1").Press("w<Enter>sheet<Enter>");
+  EXPECT_EQ(rig_->WorkFileText("SHEET.WK1"), "TEXT\n");
+}
+
+TEST_F(OutputTest, SendsControlTextsToThePrinterAndEndsItsRedirection) {
+  company_.Add("UTDEVICE", {{"key", "1"},
+                            {"name", "FAR"},
+                            {"device", "LPT1:"},
+                            {"server", "S"},
+                            {"queue", "Q"},
+                            {"start6", "60"},
+                            {"wide_on6", "91"},
+                            {"wide_off6", "93"},
+                            {"finish6", "62"}});
+  company_.Add("UTDEVICE", {{"key", "2"}, {"name", "NEAR"}, {"device", "LPT1:"}});
+  EXPECT_THAT(Start().Press("<Enter><Enter>").TextOfPauses(),
+              HasSubstr("PRINTER \\\\S\\Q   NOT LISTENING"));
+  EXPECT_TRUE(rig_->Press("<Esc>").HasEnded());
+
+  company_.Installation().PrinterPorts["\\\\s\\q"] = {
+      .Command = {"cp", "/dev/stdin", company_.Root() / "FAR"}};
+  Start().Press("<Enter><Enter>");
+  EXPECT_EQ(RootFile("C:\\FAR"), "<[TEXT\n>]");
+  OutputFile next;
+  EXPECT_FALSE(rig_->Services().PrinterPorts().Open("LPT1:", next));
+  EXPECT_EQ(RootFile("C:\\SPOOL\\LPT1.PRN"), "");
+}
+
+TEST_F(OutputTest, AFailedWriteIsNeverAFinishedReport) {
+  const std::pair<PrintDestination, const char*> cases[] = {
+      {{.File = "/dev/full"}, "No space left"},
+      {{.Command = {"false"}}, "failed with status 1"},
+      {{.Command = {"no-such-command"}}, "No such file"}};
+  for (const auto& [destination, message] : cases) {
+    company_.Installation().PrinterPorts["LPT1"] = destination;
+    EXPECT_THAT(Start().Press("<Enter>").Text(), HasSubstr(message));
+    EXPECT_THAT(rig_->Press("<Enter>").Text(), HasSubstr(message));
+    EXPECT_TRUE(rig_->Press("<Esc>").HasEnded());
+    EXPECT_FALSE(finished_);
+  }
+}
+
+}  // namespace
+}  // namespace podesk::reports
