@@ -1,6 +1,8 @@
 #include "programs.h"
 
 #include "menu/menu_program.h"
+#include "reports/commitments/commitment_report.h"
+#include "reports/open_orders/open_order_report.h"
 #include "reports/setup/setup_program.h"
 #include "utilities/index_program.h"
 
@@ -8,8 +10,8 @@ namespace podesk {
 
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
-      {MenuProgram, menu::RunApplicationMenu},
-      {"RPTSETUP", reports::RunReportSetup},
+      {MenuProgram, menu::RunApplicationMenu},           {"RPTSETUP", reports::RunReportSetup},
+      {"OPENLIST", reports::RunOpenOrderReport},         {"STOCKDUE", reports::RunCommitmentReport},
       {SortIndexProgram, utilities::RunIndexGeneration},
   };
   return programs;

@@ -1,0 +1,52 @@
+#include "reports/shared/range_report.h"
+
+#include "common/dates.h"
+
+namespace podesk::reports {
+namespace {
+
+std::string BoundText(const SortField& field, const SelectionValue& bound,
+                      std::string_view openText) {
+  const std::string& value = bound.Value;
+  if (bound.Open) return std::string(openText);
+  if (field.Type != SortType::Date) return value;
+  return DateDisplayText(value.substr(2) + value.substr(0, 2));  // From YYMMDD.
+}
+
+void ReturnToReportSelection(Frame& frame) {
+  frame.TransferTo(frame.HandedOver<ReportHandOver>().CallingProgram);
+}
+
+}  // namespace
+
+std::string BeginningText(const SelectionCriterion& range) {
+  return BoundText(range.Field, range.Lower, "<FIRST>");
+}
+
+std::string EndingText(const SelectionCriterion& range) {
+  return BoundText(range.Field, range.Upper, "<LAST>");
+}
+
+PageHeading RangeHeading(const ReportHandOver& report) {
+  return {.Title = report.ReportTitle,
+          .LeftText = "BEGINNING RANGE: " + BeginningText(report.Criteria[0]),
+          .RightText = "ENDING RANGE: " + EndingText(report.Criteria[0])};
+}
+
+void ShowCurrentKey(Frame& frame, int column, std::string_view key) {
+  frame.Display().Write(StatusRow, column, key, frame.Colours().Accent);
+}
+
+void EndAbortedReport(Frame& frame, ReportPages& pages) {
+  ReturnToReportSelection(frame);
+  pages.TransferToViewer();
+}
+
+void EndEmptyReport(Frame& frame, Key key, std::string_view keyHelp) {
+  frame.OpenStatusWindow("NO ITEMS WITHIN SPECIFIED RANGE");
+  frame.ShowMessageLine(keyHelp);
+  WaitUntilKey(frame.Services(), key);
+  ReturnToReportSelection(frame);
+}
+
+}  // namespace podesk::reports
