@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -10,6 +12,7 @@
 #include "platform/terminal/curses_console.h"
 #include "programs.h"
 #include "suite/company_setup.h"
+#include "suite/load_and_dump.h"
 #include "suite/viewer.h"
 
 namespace podesk {
@@ -36,6 +39,14 @@ void ShareWithGroupIfRootIs(const fs::path& root) {
   }
 }
 
+// The next file opened would take the place of a closed standard stream and get its output. The
+// stand-in is opened the wrong way round, so that using it still fails.
+void OccupyClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) < 0) open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+  }
+}
+
 std::chrono::year_month_day ProcessingDate(const std::string& given, const Clock& clock) {
   if (given.empty()) return clock.Today();
   if (const auto date = Date::FromDisplayText(given)) return date->Calendar();
@@ -58,6 +69,47 @@ void RunWorkstation(const fs::path& root, const std::string& dateOption) {
   if (!failure.empty()) throw std::runtime_error(failure);
 }
 
+struct TransferOptions {
+  std::string FileName;
+  bool Raw = false;
+
+  void AddTo(CLI::App& command) {
+    command.add_option("FILE", FileName, "APVEND, IVLOC ...; see docs/files.md")->required();
+    command.add_flag("--raw", Raw, "Whole records back to back instead of CSV");
+  }
+
+  suite::Form Form() const { return Raw ? suite::Form::Raw : suite::Form::Csv; }
+};
+
+// Runs `work` on the files of the company in the data root.
+template <typename Work>
+void WithCompanyFiles(const fs::path& root, Work work) {
+  const std::optional<Settings> settings = LoadSettings(root);
+  if (!settings) {
+    throw std::runtime_error(Join("there is no company in ", root.string(),
+                                  "; create one with podesk init, or give another --root"));
+  }
+  const auto store = OpenCompanyStore(root, *settings);
+  suite::PrepareUser(*store, *settings, LoginName());
+  RecordManager records(*store);
+  work(records, DataPaths(*settings, UtilityDirectoryOf(LoginName())));
+}
+
+void Load(const fs::path& root, const TransferOptions& options) {
+  WithCompanyFiles(root, [&](RecordManager& records, const DataPaths& paths) {
+    const auto [added, replaced] =
+        suite::LoadFile(records, paths, options.FileName, options.Form(), std::cin);
+    std::cout << UpperCase(options.FileName) << ": " << added << " added, " << replaced
+              << " replaced\n";
+  });
+}
+
+void Dump(const fs::path& root, const TransferOptions& options) {
+  WithCompanyFiles(root, [&](RecordManager& records, const DataPaths& paths) {
+    suite::DumpFile(records, paths, options.FileName, options.Form(), std::cout);
+  });
+}
+
 int RunCommand(int argc, char** argv) {
   CLI::App app("Purchase orders for the terminal. Without a command: the menu.", "podesk");
   app.require_subcommand(0, 1)->fallthrough();
@@ -68,6 +120,14 @@ int RunCommand(int argc, char** argv) {
   suite::InitOptions initOptions;
   CLI::App* init = app.add_subcommand("init", "Create a company");
   init->add_flag("--sample", initOptions.Sample, "Fill it with sample data");
+  init->add_option("--database", initOptions.Database, "Keep its files in PostgreSQL")
+      ->type_name("URI");
+
+  TransferOptions transfer;
+  CLI::App* load = app.add_subcommand("load", "Read a file's records from standard input");
+  CLI::App* dump = app.add_subcommand("dump", "Write a file's records to standard output");
+  transfer.AddTo(*load);
+  transfer.AddTo(*dump);
 
   try {
     app.parse(argc, argv);
@@ -77,6 +137,10 @@ int RunCommand(int argc, char** argv) {
   ShareWithGroupIfRootIs(root);
   if (init->parsed()) {
     suite::CreateCompany(root, LoginName(), initOptions);
+  } else if (load->parsed()) {
+    Load(root, transfer);
+  } else if (dump->parsed()) {
+    Dump(root, transfer);
   } else {
     RunWorkstation(root, date);
   }
@@ -90,6 +154,8 @@ int main(int argc, char** argv) {
   // A write that cannot be made is to fail where it is made, and be reported there.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  podesk::OccupyClosedStandardStreams();
+  std::ios::sync_with_stdio(false);  // Only then does a failed read differ from the end of input.
   try {
     return podesk::RunCommand(argc, argv);
   } catch (const std::exception& error) {

@@ -21,6 +21,17 @@ KeyLayout Sparse(TextField segment) {
   return {.Segments = Unique({segment}).Segments, .SkipsBlanks = true};
 }
 
+Column CodeColumn(std::string name, TextField field) {
+  Column column(std::move(name), field);
+  column.Fill = ZeroFill::Code;
+  return column;
+}
+
+Column WithDefault(Column column, std::string text) {
+  column.Default = std::move(text);
+  return column;
+}
+
 FileDefinition File(std::string_view name, int recordLength, std::vector<KeyLayout> keys,
                     std::vector<Column> columns) {
   return {std::string(name), {recordLength, std::move(keys)}, std::move(columns)};
@@ -34,7 +45,7 @@ FileDefinition CodeFile(std::string_view name, int recordLength, std::vector<Col
 FileDefinition AddressFile(std::string_view name, int recordLength, const AddressFields& address,
                            const std::vector<Column>& others) {
   return File(name, recordLength, {Unique({address.Key}), Repeating({address.ShortName()})},
-              WithAddress("", {"key", address.Key}, address, others));
+              WithAddress("", CodeColumn("key", address.Key), address, others));
 }
 
 std::vector<Column> WithAddress(const std::string& prefix, Column key, const AddressFields& address,

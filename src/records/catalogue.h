@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/store/file_layout.h"
@@ -11,16 +12,22 @@ namespace podesk {
 
 enum class ColumnKind { Text, Numeric, Date, Byte, Integer, Single, Double };
 
+// What the programs zero-fill before they look a value up or store it.
+enum class ZeroFill { Nothing, Code, AccountParts };
+
 // A field under the name that it has in CSV files and zoom definitions.
 struct Column {
   template <typename Field>
-  Column(std::string name, Field field)
-      : Name(std::move(name)), Place(field), Kind(KindOf(field)) {}
+  Column(std::string name, Field field) : Name(std::move(name)), Place(field), Kind(KindOf(field)) {
+    if (std::is_same_v<Field, AccountField>) Fill = ZeroFill::AccountParts;
+  }
 
   std::string Name;
   TextField Place;
   ColumnKind Kind;
   std::string_view RecordId;  // In a control file: the one record that has this field.
+  ZeroFill Fill = ZeroFill::Nothing;
+  std::string Default;  // For a CSV row that leaves the column out; empty for blanks or 0.
 
  private:
   static ColumnKind KindOf(TextField) { return ColumnKind::Text; }

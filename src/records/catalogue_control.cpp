@@ -46,7 +46,7 @@ ControlRecord Company() {
            {"aging_days1", Number1},
            {"aging_days2", Number2},
            {"aging_days3", Number3},
-           {"version", VersionMark}}};
+           WithDefault({"version", VersionMark}, {CurrentVersion})}};
 }
 
 ControlRecord Counters() {

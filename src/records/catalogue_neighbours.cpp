@@ -11,7 +11,7 @@ namespace {
 FileDefinition Items() {
   using namespace Item;
   return File(FileName, RecordLength, {Unique({Key}), Repeating({ShortDescription})},
-              {{"item", Key},
+              {CodeColumn("item", Key),
                {"description", Description},
                {"second_description", SecondDescription},
                {"conversion_factor", ConversionFactor},
@@ -26,12 +26,12 @@ FileDefinition ItemLocations() {
   const char* const amounts[AmountCount] = {
       "amount1", "average_cost", "last_cost", "standard_cost", "on_hand",  "on_order", "amount7",
       "amount8", "committed",    "reserved",  "amount11",      "amount12", "amount13"};
-  std::vector<Column> columns = {{"item", ItemKey},
-                                 {"location", Location},
+  std::vector<Column> columns = {CodeColumn("item", ItemKey),
+                                 CodeColumn("location", Location),
                                  {"code", Code},
-                                 {"vendor1", FirstVendor},
+                                 CodeColumn("vendor1", FirstVendor),
                                  {"vendor1_item", FirstVendorItem},
-                                 {"vendor2", SecondVendor},
+                                 CodeColumn("vendor2", SecondVendor),
                                  {"vendor2_item", SecondVendorItem},
                                  {"account", Account},
                                  {"number", Number}};
@@ -41,7 +41,7 @@ FileDefinition ItemLocations() {
 
 FileDefinition LocationNames() {
   using namespace LocationName;
-  return CodeFile(FileName, RecordLength, {{"key", Key}, {"description", Description}});
+  return CodeFile(FileName, RecordLength, {CodeColumn("key", Key), {"description", Description}});
 }
 
 FileDefinition LevelCodes() {
@@ -53,7 +53,7 @@ FileDefinition LevelCodes() {
                {"level3", Codes[1]},
                {"level4", Codes[2]},
                {"level5", Codes[3]},
-               {"unit", Codes[ByUnit]},
+               CodeColumn("unit", Codes[ByUnit]),
                {"name", Name},
                {"description", Description}});
 }
@@ -63,7 +63,7 @@ FileDefinition ShipTos() {
   return File(
       FileName, RecordLength,
       {Repeating({CustomerKey}), Repeating({Address.ShortName()}), Unique({CustomerKey, Code})},
-      WithAddress("", {"key", CustomerKey}, Address, {{"code", Code}}));
+      WithAddress("", CodeColumn("key", CustomerKey), Address, {{"code", Code}}));
 }
 
 FileDefinition Chart() {

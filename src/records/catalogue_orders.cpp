@@ -11,57 +11,58 @@ FileDefinition Headers() {
   using namespace OrderHeader;
   KeyLayout byNumber = Unique({OrderNumber});
   byNumber.Fixed = true;
-  const std::vector<Column> details = {{"order", OrderNumber},
-                                       {"apply_to", ApplyTo},
-                                       {"selection", SelectionFlag},
-                                       {"status", OrderStatus},
-                                       {"terms", Terms},
-                                       {"ship_via", ShipVia},
-                                       {"fob", Fob},
-                                       {"discount", Discount},
-                                       {"order_date", OrderDate},
-                                       {"required_date", RequiredDate},
-                                       {"cancel_date", CancelDate},
-                                       {"check_number", CheckNumber},
-                                       {"check_amount", CheckAmount},
-                                       {"check_date", CheckDate},
-                                       {"discount_taken", DiscountTaken},
-                                       {"recurring", RecurringKey},
-                                       {"comment", CommentCode},
-                                       {"branch", BranchKey},
-                                       {"responsibility", ResponsibilityKey},
-                                       {"class", ClassKey},
-                                       {"cash_account", CashAccount},
-                                       {"invoice_number", InvoiceNumber},
-                                       {"invoice_date", InvoiceDate},
-                                       {"due_date", DueDate},
-                                       {"discount_date", DiscountDate},
-                                       {"age_date", AgeDate},
-                                       {"freight", Freight},
-                                       {"back_order_sequence", BackOrderSequence},
-                                       {"amount_factor", HeaderInteger},
-                                       {"drop_ship", DropShip}};
-  return File(
-      FileName, RecordLength,
-      {byNumber, Repeating({VendorBlock.Key, OrderNumber}), Repeating({OrderStatus, OrderNumber}),
-       Repeating({SelectionFlag, OrderNumber})},
-      WithAddress("vendor_", {"vendor", VendorBlock.Key}, VendorBlock,
-                  WithAddress("ship_to_", {"ship_to", ShipToBlock.Key}, ShipToBlock, details)));
+  const std::vector<Column> details = {
+      CodeColumn("order", OrderNumber),
+      {"apply_to", ApplyTo},
+      {"selection", SelectionFlag},
+      {"status", OrderStatus},
+      {"terms", Terms},
+      {"ship_via", ShipVia},
+      {"fob", Fob},
+      {"discount", Discount},
+      {"order_date", OrderDate},
+      {"required_date", RequiredDate},
+      {"cancel_date", CancelDate},
+      CodeColumn("check_number", CheckNumber),
+      {"check_amount", CheckAmount},
+      {"check_date", CheckDate},
+      {"discount_taken", DiscountTaken},
+      CodeColumn("recurring", RecurringKey),
+      CodeColumn("comment", CommentCode),
+      CodeColumn("branch", BranchKey),
+      CodeColumn("responsibility", ResponsibilityKey),
+      CodeColumn("class", ClassKey),
+      {"cash_account", CashAccount},
+      {"invoice_number", InvoiceNumber},
+      {"invoice_date", InvoiceDate},
+      {"due_date", DueDate},
+      {"discount_date", DiscountDate},
+      {"age_date", AgeDate},
+      {"freight", Freight},
+      {"back_order_sequence", BackOrderSequence},
+      WithDefault({"amount_factor", HeaderInteger}, "1"),
+      WithDefault({"drop_ship", DropShip}, std::to_string(NormalOrder))};
+  return File(FileName, RecordLength,
+              {byNumber, Repeating({VendorBlock.Key, OrderNumber}),
+               Repeating({OrderStatus, OrderNumber}), Repeating({SelectionFlag, OrderNumber})},
+              WithAddress("vendor_", CodeColumn("vendor", VendorBlock.Key), VendorBlock,
+                          WithAddress("ship_to_", CodeColumn("ship_to", ShipToBlock.Key),
+                                      ShipToBlock, details)));
 }
 
 FileDefinition Lines() {
   using namespace OrderLine;
   return File(FileName, RecordLength, {Repeating({OrderNumber}), Repeating({ItemKey, OrderNumber})},
-              {{"order", OrderNumber},
-               {"item", ItemKey},
+              {CodeColumn("order", OrderNumber),
+               CodeColumn("item", ItemKey),
                {"description", Description},
-               {"location", Location},
+               CodeColumn("location", Location),
                {"required_date", RequiredDate},
                {"unit_cost", UnitCost},
                {"ordered", QuantityOrdered},
                {"remaining", QuantityRemaining},
                {"account", Account},
-               {"requisition", RequisitionNumber},
+               CodeColumn("requisition", RequisitionNumber),
                {"to_receive", QuantityToReceive},
                {"item_type", ItemTypeFlag}});
 }
@@ -69,10 +70,10 @@ FileDefinition Lines() {
 FileDefinition JobCostLines() {
   using namespace JobCostLine;
   return File(FileName, RecordLength, {Repeating({OrderNumber})},
-              {{"order", OrderNumber},
+              {CodeColumn("order", OrderNumber),
                {"job_key", JobCostKey},
                {"cost_type", CostType},
-               {"unit", UnitCode},
+               CodeColumn("unit", UnitCode),
                {"description", Description},
                {"retention", Retention},
                {"units_ordered", UnitsOrdered},
@@ -86,8 +87,8 @@ FileDefinition JobCostLines() {
 FileDefinition SerialLines() {
   using namespace SerialLine;
   return File(FileName, RecordLength, {Repeating({OrderNumber})},
-              {{"order", OrderNumber},
-               {"item", ItemKey},
+              {CodeColumn("order", OrderNumber),
+               CodeColumn("item", ItemKey),
                {"serial_number", SerialNumber},
                {"quantity", Quantity}});
 }
@@ -95,15 +96,15 @@ FileDefinition SerialLines() {
 FileDefinition PendingChanges() {
   using namespace PendingChange;
   return File(FileName, RecordLength, {Repeating({OrderNumber})},
-              {{"order", OrderNumber},
-               {"item", ItemKey},
+              {CodeColumn("order", OrderNumber),
+               CodeColumn("item", ItemKey),
                {"description", Description},
-               {"location", Location},
+               CodeColumn("location", Location),
                {"required_date", RequiredDate},
                {"unit_cost", UnitCost},
                {"change", QuantityChange},
                {"account", Account},
-               {"requisition", RequisitionNumber},
+               CodeColumn("requisition", RequisitionNumber),
                {"item_type", ItemTypeFlag}});
 }
 

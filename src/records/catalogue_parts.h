@@ -14,6 +14,10 @@ KeyLayout Repeating(std::initializer_list<TextField> segments);
 // Unique among the records in which it is not blank.
 KeyLayout Sparse(TextField segment);
 
+// A column whose value is zero-filled when it is a number.
+Column CodeColumn(std::string name, TextField field);
+Column WithDefault(Column column, std::string text);
+
 FileDefinition File(std::string_view name, int recordLength, std::vector<KeyLayout> keys,
                     std::vector<Column> columns);
 

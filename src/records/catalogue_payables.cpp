@@ -14,17 +14,17 @@ FileDefinition Vendors() {
                       {"terms", Terms},
                       {"fob", Fob},
                       {"ship_via", ShipVia},
-                      {"class", ClassKey},
-                      {"location", Location},
-                      {"branch", BranchKey},
-                      {"comment", CommentCode},
+                      CodeColumn("class", ClassKey),
+                      CodeColumn("location", Location),
+                      CodeColumn("branch", BranchKey),
+                      CodeColumn("comment", CommentCode),
                       {"retention", Retention}});
 }
 
 FileDefinition Classes() {
   using namespace VendorClass;
   return CodeFile(FileName, RecordLength,
-                  {{"key", Key},
+                  {CodeColumn("key", Key),
                    {"name", Name},
                    {"cash_account", CashAccount},
                    {"discount_account", DiscountAccount}});
@@ -32,12 +32,13 @@ FileDefinition Classes() {
 
 FileDefinition Responsibilities() {
   using namespace Responsibility;
-  return CodeFile(FileName, RecordLength, {{"key", Key}, {"name", Name}});
+  return CodeFile(FileName, RecordLength, {CodeColumn("key", Key), {"name", Name}});
 }
 
 FileDefinition Comments() {
   using namespace Comment;
-  return CodeFile(FileName, RecordLength, {{"key", Key}, {"line1", Line1}, {"line2", Line2}});
+  return CodeFile(FileName, RecordLength,
+                  {CodeColumn("key", Key), {"line1", Line1}, {"line2", Line2}});
 }
 
 FileDefinition Codes() {
@@ -56,7 +57,7 @@ FileDefinition Codes() {
 FileDefinition RecurringEntries() {
   using namespace RecurringEntry;
   return CodeFile(FileName, RecordLength,
-                  {{"key", Key},
+                  {CodeColumn("key", Key),
                    {"description", Description},
                    {"frequency", Frequency},
                    {"interval", Interval},
@@ -71,8 +72,9 @@ FileDefinition VendorHistory() {
       "current",  "period1",  "period2",    "period3",    "amount5",   "amount6",
       "amount7",  "amount8",  "discounts1", "discounts2", "amount11",  "amount12",
       "amount13", "amount14", "payments1",  "payments2",  "payments3", "payments4"};
-  std::vector<Column> columns = {
-      {"vendor", VendorKey}, {"latest_deposit", LatestDeposit}, {"aging_base", AgingBase}};
+  std::vector<Column> columns = {CodeColumn("vendor", VendorKey),
+                                 {"latest_deposit", LatestDeposit},
+                                 {"aging_base", AgingBase}};
   for (int i = 0; i < AmountCount; ++i) columns.emplace_back(amounts[i], Amount(i));
   return CodeFile(FileName, RecordLength, columns);
 }
@@ -82,13 +84,13 @@ FileDefinition Transactions(std::string_view name) {
   using namespace DepositActivityRecord;
   return File(name, RecordLength,
               {Repeating({Voucher}), Repeating({ApplyTo}), Repeating({VendorKey})},
-              {{"voucher", Voucher},
+              {CodeColumn("voucher", Voucher),
                {"apply_to", ApplyTo},
-               {"branch", BranchKey},
-               {"vendor", VendorKey},
-               {"class", ClassKey},
+               CodeColumn("branch", BranchKey),
+               CodeColumn("vendor", VendorKey),
+               CodeColumn("class", ClassKey),
                {"type", Type},
-               {"order", OrderNumber},
+               CodeColumn("order", OrderNumber),
                {"invoice_number", InvoiceNumber},
                {"date", TransactionDate},
                {"age_date", AgeDate},
@@ -102,11 +104,11 @@ FileDefinition Transactions(std::string_view name) {
 FileDefinition Distributions(std::string_view name) {
   using namespace DepositDistribution;
   return File(name, RecordLength, {Repeating({CheckNumber})},
-              {{"check_number", CheckNumber},
-               {"branch", BranchKey},
-               {"class", ClassKey},
+              {CodeColumn("check_number", CheckNumber),
+               CodeColumn("branch", BranchKey),
+               CodeColumn("class", ClassKey),
                {"type", Type},
-               {"vendor", VendorKey},
+               CodeColumn("vendor", VendorKey),
                {"date", CheckDate},
                {"account", Account},
                {"amount", Amount}});
@@ -115,7 +117,7 @@ FileDefinition Distributions(std::string_view name) {
 FileDefinition BankBook() {
   using namespace BankRecord;
   return File(FileName, RecordLength, {Repeating({CheckNumber})},
-              {{"check_number", CheckNumber},
+              {CodeColumn("check_number", CheckNumber),
                {"date", CheckDate},
                {"account", Account},
                {"vendor_name", VendorName},
@@ -124,7 +126,7 @@ FileDefinition BankBook() {
 
 FileDefinition InvoiceLines() {
   using namespace InvoiceLineHistory;
-  return File(FileName, RecordLength, {Repeating({Voucher})}, {{"voucher", Voucher}});
+  return File(FileName, RecordLength, {Repeating({Voucher})}, {CodeColumn("voucher", Voucher)});
 }
 
 }  // namespace

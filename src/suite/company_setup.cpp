@@ -1,90 +1,120 @@
 #include "suite/company_setup.h"
 
-#include <fstream>
-#include <stdexcept>
+#include <fcntl.h>
+
+#include <iomanip>
+#include <sstream>
 
 #include "common/paths.h"
 #include "records/catalogue.h"
 #include "records/control.h"
 #include "records/utility_files.h"
 #include "suite/embedded_files.h"
+#include "suite/insist.h"
+#include "suite/load_and_dump.h"
+#include "suite/new_root.h"
 #include "suite/zoom_compiler.h"
 
 namespace podesk::suite {
 namespace {
 
-void Insist(Status status, std::string_view what) {
-  if (status != Status::Ok) throw std::runtime_error(Join(what, ": ", FileStatusText(status)));
-}
+namespace fs = std::filesystem;
 
-void Insert(RecordManager& records, const std::string& path, const std::vector<Record>& added) {
-  std::unique_ptr<KeyedFile> file;
-  Insist(records.Open(path, file), path);
-  for (const Record& record : added) Insist(file->Insert(record.Bytes()), path);
-}
+constexpr std::string_view SampleCompanyName = "Larkhollow Pump & Controls";
 
 std::string SettingsText(const Settings& settings) {
   std::string text(EmbeddedText("settings.toml"));
   for (const auto& [mark, value] : {std::pair{"@CODE@", settings.CompanyCode},
                                     {"@NAME@", settings.CompanyName},
                                     {"@DATABASE@", settings.Database}}) {
-    text.replace(text.find(mark), Length(mark), value);
+    text.replace(text.find(mark), Length(mark), (std::ostringstream() << std::quoted(value)).str());
   }
   return text;
 }
 
-std::vector<Record> ControlRecords(const Settings& settings) {
-  return {Control::BlankRecord(CompanyRecord::Id)
-              .Set(CompanyRecord::Name, settings.CompanyName)
-              .Set(Spanning(CompanyRecord::InventoryInterface, CompanyRecord::Number3),
-                   "NNNNNNNNNV 30 60 90")
-              .Set(CompanyRecord::VersionMark, CompanyRecord::CurrentVersion),
-          Control::BlankRecord(CounterRecord::Id)
-              .Set(CounterRecord::NextVoucherNumber, 1)
-              .Set(CounterRecord::NextOrderNumber, 1),
-          Control::BlankRecord(PayablesControlRecord::Id)
-              .Set(PayablesControlRecord::DescriptionLines, 1)
-              .Set(PayablesControlRecord::CreateMissingLocations, 'N'),
-          Control::BlankRecord(JobCostControlRecord::Id)
-              .Set(JobCostControlRecord::RetentionOption, 'N')
-              .Set(JobCostControlRecord::BalanceMode, 'L'),
-          Control::BlankRecord(LedgerLinkRecord::Id)
-              .Set(LedgerLinkRecord::ChartExtension, DefaultChartExtension),
-          Control::BlankRecord(OrderOptionsRecord::Id)
-              .Set(Spanning(OrderOptionsRecord::PrintCompanyName, OrderOptionsRecord::UpdateOnHand),
-                   "YNNLYYNCYNDN")};
+void Install(const Disk& disk, std::string_view path, std::string_view bytes) {
+  if (const auto error = disk.WriteFile(path, bytes)) throw std::system_error(error, Join(path));
+}
+
+// Gives them as the programs will read them.
+Settings WriteSettings(const fs::path& root, const InitOptions& options) {
+  Settings settings{.Database = options.Database};
+  if (options.Sample) settings.CompanyName = SampleCompanyName;
+  FileDescriptor file;
+  const std::string text = SettingsText(settings);
+  std::string_view unwritten = text;
+  std::error_code error = file.Open(SettingsPath(root), O_WRONLY | O_CREAT);
+  if (!error) error = WriteAll(file.Get(), unwritten);
+  if (error) throw std::system_error(error, SettingsPath(root).filename());
+  return LoadSettings(root).value();
+}
+
+void CreatePlainFiles(const Disk& disk, const DataPaths& paths) {
+  const std::string companyDirectory = paths.BuildSlotDirectory(Control::PayablesFile);
+  if (const auto error = disk.MakeDirectory(companyDirectory)) {
+    throw std::system_error(error, companyDirectory);
+  }
+  Install(disk, Join(Runtime::GetDataPath(), "\\HELP\\POHELP"), EmbeddedText("help.txt"));
+}
+
+// Each CSV file of that folder of data/ is named after the file that it fills.
+void LoadFolder(RecordManager& records, const DataPaths& paths, std::string_view folder) {
+  for (const auto& [name, text] : EmbeddedFilesIn(folder)) {
+    LoadCsvInUnit(records, paths, fs::path(name).stem().string(), text);
+  }
+}
+
+void CreateKeyedFiles(RecordManager& records, const DataPaths& paths, bool sample) {
+  for (const FileDefinition& file : FileCatalogue()) {
+    Insist(records.Create(paths.PathOf(file.Name), file.Layout), file.Name);
+  }
+  InstallZoomDefinitions(records, paths);
+  LoadFolder(records, paths, "company");
+  if (sample) LoadFolder(records, paths, "sample");
+}
+
+void DraftCompany(const NewRoot& root, std::string_view login, const InitOptions& options) {
+  const Settings settings = WriteSettings(root.Draft(), options);
+  const DataPaths paths(settings, UtilityDirectoryOf(login));
+  CreatePlainFiles(Disk(root.Draft()), paths);
+
+  const auto store = OpenCompanyStore(root.Draft(), settings, IfMissing::Create);
+  RecordManager records(*store);
+  ScopedTransaction unit(records, TransactionKind::Unit);
+  Insist(unit.Begun(), "the database");
+  CreateKeyedFiles(records, paths, options.Sample);
+  root.CheckNothingIsInTheWay();
+  Insist(unit.Commit(), "the database");
 }
 
 }  // namespace
 
-void CreateCompany(const std::filesystem::path& root, std::string_view login,
-                   const InitOptions& /*options*/) {
-  const Settings settings;
-  std::filesystem::create_directories(root);
-  const auto store = OpenCompanyStore(root, settings, IfMissing::Create);
-  RecordManager records(*store);
-  const DataPaths paths(settings, UtilityDirectoryOf(login));
-  ScopedTransaction unit(records, TransactionKind::Unit);
-  for (const FileDefinition& file : FileCatalogue()) {
-    Insist(records.Create(paths.PathOf(file.Name), file.Layout), file.Name);
+void CreateCompany(const fs::path& root, std::string_view login, const InitOptions& options) {
+  const std::string failure = Join("cannot create a company in ", root.string(), ": ");
+  try {
+    NewRoot newRoot(root);
+    DraftCompany(newRoot, login, options);
+    newRoot.Publish();
+  } catch (const fs::filesystem_error& error) {
+    throw std::runtime_error(
+        Join(failure, error.code().message(), "; give a --root that you can write to"));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(failure + error.what());
   }
-  Insert(records, paths.PathOf(Control::PayablesFile), ControlRecords(settings));
-  for (const int number : {80, 81, 82, 83, 140, 141, 142, 143, 144, 145}) {
-    Insert(records, paths.PathOf(LockOwnerRecord::FileName),
-           {Record(LockOwnerRecord::RecordLength).Set(LockOwnerRecord::Number, number)});
-  }
-  InstallZoomDefinitions(records, paths);
-  Insist(unit.Commit(), "commit");
-  Disk(root).MakeDirectory(paths.BuildSlotDirectory(Control::PayablesFile));
-  std::ofstream(SettingsPath(root)) << SettingsText(settings);
 }
 
 void PrepareUser(Store& store, const Settings& settings, std::string_view login) {
   RecordManager records(store);
   const DataPaths paths(settings, UtilityDirectoryOf(login));
   for (const std::string_view name : {PrinterRecord::FileName, SecurityRecord::FileName}) {
-    if (records.TestFileExists(paths.PathOf(name)) != Status::FileNotFound) continue;
-    Insist(records.Create(paths.PathOf(name), FindFileDefinition(name)->Layout), name);
+    const std::string path = paths.PathOf(name);
+    const auto missing = [&] { return records.TestFileExists(path) == Status::FileNotFound; };
+    if (!missing()) continue;
+    // The same user may be starting on another terminal, and a second create would empty the file.
+    ScopedTransaction unit(records, TransactionKind::Unit);
+    Insist(unit.Begun(), path);
+    if (missing()) Insist(records.Create(path, FindFileDefinition(name)->Layout), path);
+    Insist(unit.Commit(), path);
   }
 }
 
