@@ -14,6 +14,15 @@ namespace {
 
 constexpr Slot Definitions{14}, JobCostControl{21};
 
+JobCostLevels ReadJobCostLevels(Frame& frame) {
+  JobCostLevels levels =
+      LoadJobCostLevels(frame.OpenFileSlot(JobCostControl, Control::JobCostFile));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (IsBlank(levels[i].Name)) levels[i].Name = "LEVEL-" + std::to_string(i + 1);
+  }
+  return levels;
+}
+
 class ReportSetup {
  public:
   explicit ReportSetup(Frame& frame)
@@ -24,7 +33,7 @@ class ReportSetup {
       sequences_.Items.emplace_back(option.Name);
     }
     if (report_.UsesJobCost && frame_.Common().JobCostInterface) {
-      levels_ = LoadJobCostLevels(frame_.OpenFileSlot(JobCostControl, Control::JobCostFile));
+      levels_ = ReadJobCostLevels(frame_);
     }
     if (report_.UsesLocations) frame_.OpenFileSlot(SetupLocationNames, LocationName::FileName);
     frame_.OpenFileSlot(Definitions, ReportDefinitionRecord::FileName);
