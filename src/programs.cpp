@@ -4,15 +4,21 @@
 #include "reports/commitments/commitment_report.h"
 #include "reports/open_orders/open_order_report.h"
 #include "reports/setup/setup_program.h"
+#include "selection/order_selection.h"
+#include "selection/selection_loader.h"
 #include "utilities/index_program.h"
 
 namespace podesk {
 
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
-      {MenuProgram, menu::RunApplicationMenu},           {"RPTSETUP", reports::RunReportSetup},
-      {"OPENLIST", reports::RunOpenOrderReport},         {"STOCKDUE", reports::RunCommitmentReport},
+      {MenuProgram, menu::RunApplicationMenu},
+      {"RPTSETUP", reports::RunReportSetup},
+      {"OPENLIST", reports::RunOpenOrderReport},
+      {"STOCKDUE", reports::RunCommitmentReport},
       {SortIndexProgram, utilities::RunIndexGeneration},
+      {selection::LoaderProgram, selection::RunSelectionLoader},
+      {selection::SelectionProgram, selection::RunOrderSelection},
   };
   return programs;
 }

@@ -77,8 +77,14 @@ void FieldEditor::DrawField(FieldCursor cursor) {
   const ScreenField& field = table_[cursor.Field];
   if (field.Skipped) return;
   const auto [row, column] = PlaceOf(cursor);
-  frame_.Display().Write(row, column, FitText(Buffer(cursor.Row)[field.Place], field.ShownWidth()),
-                         frame_.Colours().Normal);
+  std::string_view text = Buffer(cursor.Row)[field.Place];
+  if (field.Type == FieldType::Decimal) {
+    // A right-aligned number gives up its leading blanks before any of its digits.
+    while (text.starts_with(' ') && Length(TrimText(text)) > field.ShownWidth()) {
+      text.remove_prefix(1);
+    }
+  }
+  frame_.Display().Write(row, column, FitText(text, field.ShownWidth()), frame_.Colours().Normal);
 }
 
 void FieldEditor::HighlightCurrent() {

@@ -1,0 +1,133 @@
+#include "selection/order_selection.h"
+
+#include <algorithm>
+
+#include "selection/header_screen.h"
+#include "selection/job_cost_screen.h"
+#include "selection/order_finder.h"
+#include "selection/row_screens.h"
+
+namespace podesk::selection {
+namespace {
+
+// The action loop: goes from screen to screen and carries out the actions of the header screen.
+class OrderSelection {
+ public:
+  explicit OrderSelection(Frame& frame)
+      : frame_(frame),
+        tables_(frame.HandedOver<SelectionCommon>()),
+        receipt_(frame),
+        finder_(frame),
+        header_(frame, tables_, receipt_) {}
+
+  void Run() {
+    while (true) {
+      const Key key = RunScreen();
+      if (key == Key::Esc && screenNo_ == ScreenNo::Header) return;
+      if (key == Key::F1) {
+        SelectionActionDispatch(tables_.Actions.Chosen());
+      } else if (key == Key::F2) {
+        receipt_.Clear();
+        finder_.ForgetPlace();
+      } else {
+        SwitchTo(ScreenOfKey(key, frame_.Common()).value_or(ScreenNo::Header));
+      }
+    }
+  }
+
+ private:
+  // Gives the key that ended the entry.
+  Key RunScreen() {
+    switch (screenNo_) {
+      case ScreenNo::Lines: return RunRowScreen<LineScreen>();
+      case ScreenNo::JobCost: return RunRowScreen<DistributionScreen>();
+      case ScreenNo::Serials: return RunRowScreen<SerialScreen>();
+      case ScreenNo::Header: break;
+    }
+    header_.Repaint(finder_.KeyNumber());
+    const Key key = header_.Run();
+    header_.ZeroFillHeaderKeys();
+    return key;
+  }
+
+  template <typename Grid>
+  Key RunRowScreen() {
+    Grid grid(frame_, tables_, receipt_);
+    grid.Repaint();
+    return grid.Run();
+  }
+
+  void SwitchTo(ScreenNo screen) {
+    if (screen == ScreenNo::Serials && !receipt_.BuildSerialWorkFile()) {
+      return Tell("TOO MANY SERIAL #'S - CHECK THE QUANTITIES");
+    }
+    screenNo_ = screen;
+  }
+
+  void SelectionActionDispatch(Action action) {
+    switch (action) {
+      case Action::Select:
+      case Action::Unselect: return Apply(action);
+      case Action::Next:
+      case Action::Prior: return Step(action);
+      case Action::First:
+      case Action::Last: return GoToEnd(action);
+      default: return Inquire();
+    }
+  }
+
+  void Apply(Action action) {
+    if (!receipt_.ShowsOrder()) return Tell(NoKeyText);
+    receipt_.RestoreKeys();
+    receipt_.ApplySelection(action);
+  }
+
+  void Inquire() {
+    const ScreenField& field = header_.ChooseInquiryKey();
+    if (field.KeyNumber < 0) return Tell(NoKeyText);
+    Show(finder_.Inquire(field.KeyNumber, receipt_.Header()[field.Place]), NotFoundText);
+  }
+
+  void Step(Action action) {
+    if (!finder_.HasPlace()) return Tell(NoKeyText);
+    const std::string& label =
+        std::ranges::find(tables_.HeaderFields.Fields, finder_.KeyNumber(), &ScreenField::KeyNumber)
+            ->Label;
+    if (action == Action::Next) return Show(finder_.Next(), EndOfKeyText(TrimText(label)));
+    Show(finder_.Prior(), StartOfKeyText(label));
+  }
+
+  void GoToEnd(Action action) {
+    const int key = finder_.HasPlace() ? finder_.KeyNumber() : header_.ChooseInquiryKey().KeyNumber;
+    if (key < 0) return Tell(NoKeyText);
+    Show(action == Action::First ? finder_.First(key) : finder_.Last(key),
+         FileStatusText(Status::EndOfFile));
+  }
+
+  // After a miss the order shown before is still the one on the screen, and is seen to be.
+  void Show(OrderFinder::Result found, std::string_view missText) {
+    if (found.Outcome == Status::Ok) return receipt_.Load(std::move(found.Order));
+    const bool missed = found.Outcome == Status::EndOfFile || found.Outcome == Status::KeyNotFound;
+    Tell(missed ? missText : FileStatusText(found.Outcome));
+    receipt_.RestoreKeys();
+  }
+
+  void Tell(std::string_view message) { ShowMessageAndWait(frame_, message); }
+
+  Frame& frame_;
+  SelectionCommon& tables_;
+  Receipt receipt_;
+  OrderFinder finder_;
+  HeaderScreen header_;
+  ScreenNo screenNo_ = ScreenNo::Header;
+};
+
+}  // namespace
+
+void RunOrderSelection(Frame& frame) {
+  frame.SetProgramTitle(SelectionTitle);
+  frame.NeverRetry();
+  OrderSelection(frame).Run();
+}
+
+}  // namespace podesk::selection

@@ -1,0 +1,20 @@
+#include "selection/selection_screen.h"
+
+#include "platform/runtime/picture.h"
+
+namespace podesk::selection {
+
+std::optional<ScreenNo> ScreenOfKey(Key key, const SystemCommon& company) {
+  if (key == Key::Alt1) return ScreenNo::Header;
+  if (key == Key::Alt2) return ScreenNo::Lines;
+  if (key == Key::Alt3) return ScreenNo::Serials;
+  if (key == Key::Alt4 && company.JobCostInterface) return ScreenNo::JobCost;
+  return std::nullopt;
+}
+
+std::string TotalText(std::string_view label, double amount) {
+  constexpr std::string_view AmountMask = "##,###,###.##";
+  return Join(label, FitPicture(AmountMask, {amount}));
+}
+
+}  // namespace podesk::selection

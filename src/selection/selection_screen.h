@@ -1,0 +1,41 @@
+#pragma once
+
+// What the four screens of selection have in common.
+
+#include <optional>
+#include <string_view>
+
+#include "selection/receipt.h"
+#include "selection/selection_layout.h"
+
+namespace podesk::selection {
+
+// The screen that a key asks for, if the company has it.
+std::optional<ScreenNo> ScreenOfKey(Key key, const SystemCommon& company);
+
+inline constexpr std::string_view OrderTotalLabel = "FULL ORDER TOTAL:      ";
+
+// The label with the amount behind it.
+std::string TotalText(std::string_view label, double amount);
+
+// Adds to a kind of editor the keys that work on every screen of selection: those that leave for
+// another screen, and Alt with an action's letter.
+template <typename Editor>
+class SelectionScreen : public Editor {
+ protected:
+  template <typename... Arguments>
+  SelectionScreen(ScreenNo number, ActionBar& actions, Frame& frame, Arguments&&... arguments)
+      : Editor(frame, std::forward<Arguments>(arguments)...) {
+    this->Ignore({Key::F3, Key::F4});
+    this->Bind(Key::Esc, [this] { this->Finish(); });
+    this->Bind({Key::Alt1, Key::Alt2, Key::Alt3, Key::Alt4}, [this, number] {
+      const auto wanted = ScreenOfKey(this->LastKey(), this->Owner().Common());
+      if (wanted && wanted != number) this->Finish();
+    });
+    for (const char letter : std::string_view("SUIFLNP")) {
+      this->Bind(AltKey(letter), [&actions, letter] { actions.SelectActionByLetter(letter); });
+    }
+  }
+};
+
+}  // namespace podesk::selection
