@@ -65,12 +65,7 @@ class CommitmentReport {
 
   void Run() {
     frame_.OpenStatusWindow("Processing Item: ");
-    bool complete = false;
-    frame_.ReadSnapshot([&] { complete = PrintItems(); });
-    if (!complete) return EndAbortedReport(frame_, pages_);
-    if (pages_.PageCount() == 0) {
-      return EndEmptyReport(frame_, Key::Esc, "<Esc> = Re-enter Selections");
-    }
+    if (!PrintRange(frame_, pages_, {Key::Esc, "<Esc>"}, [&] { return PrintItems(); })) return;
     FinishCommitmentReport();
   }
 

@@ -31,12 +31,7 @@ class OpenOrderReport {
 
   void Run() {
     frame_.OpenStatusWindow("Processing Order: ");
-    bool complete = false;
-    frame_.ReadSnapshot([&] { complete = PrintOrders(); });
-    if (!complete) return EndAbortedReport(frame_, pages_);
-    if (pages_.PageCount() == 0) {
-      return EndEmptyReport(frame_, Key::Enter, "<Enter> = Re-enter Selections");
-    }
+    if (!PrintRange(frame_, pages_, {Key::Enter, "<Enter>"}, [&] { return PrintOrders(); })) return;
     PrintTotals();
     pages_.FinishReportPage();
     pages_.TransferToViewer();

@@ -13,10 +13,6 @@ std::string BoundText(const SortField& field, const SelectionValue& bound,
   return DateDisplayText(value.substr(2) + value.substr(0, 2));  // From YYMMDD.
 }
 
-void ReturnToReportSelection(Frame& frame) {
-  frame.TransferTo(frame.HandedOver<ReportHandOver>().CallingProgram);
-}
-
 }  // namespace
 
 std::string BeginningText(const SelectionCriterion& range) {
@@ -37,16 +33,19 @@ void ShowCurrentKey(Frame& frame, int column, std::string_view key) {
   frame.Display().Write(StatusRow, column, key, frame.Colours().Accent);
 }
 
-void EndAbortedReport(Frame& frame, ReportPages& pages) {
-  ReturnToReportSelection(frame);
+bool PrintRange(Frame& frame, ReportPages& pages, ReenterKey key,
+                const std::function<bool()>& print) {
+  bool complete = false;
+  frame.ReadSnapshot([&] { complete = print(); });
+  if (complete && pages.PageCount() > 0) return true;
+  if (complete) {
+    frame.OpenStatusWindow("NO ITEMS WITHIN SPECIFIED RANGE");
+    frame.ShowMessageLine(Join(key.Name, " = Re-enter Selections"));
+    WaitUntilKey(frame.Services(), key.Code);
+  }
+  frame.TransferTo(frame.HandedOver<ReportHandOver>().CallingProgram);
   pages.TransferToViewer();
-}
-
-void EndEmptyReport(Frame& frame, Key key, std::string_view keyHelp) {
-  frame.OpenStatusWindow("NO ITEMS WITHIN SPECIFIED RANGE");
-  frame.ShowMessageLine(keyHelp);
-  WaitUntilKey(frame.Services(), key);
-  ReturnToReportSelection(frame);
+  return false;
 }
 
 }  // namespace podesk::reports

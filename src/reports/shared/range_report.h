@@ -2,6 +2,7 @@
 
 // How the reports over a range begin and end.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,16 @@ PageHeading RangeHeading(const ReportHandOver& report);
 // Shows what the report is working on, behind the text of the status window.
 void ShowCurrentKey(Frame& frame, int column, std::string_view key);
 
-// These lead back to report selection; pages of an aborted report are shown first.
-void EndAbortedReport(Frame& frame, ReportPages& pages);
-void EndEmptyReport(Frame& frame, Key key, std::string_view keyHelp);
+// The key that answers "NO ITEMS WITHIN SPECIFIED RANGE".
+struct ReenterKey {
+  Key Code;
+  std::string_view Name;
+};
+
+// Runs `print`, which gives false when the user aborts, on one snapshot of the files. True when the
+// report is ready for its totals. An aborted or empty one leads back to report selection instead,
+// or to the viewer if it has pages to show.
+bool PrintRange(Frame& frame, ReportPages& pages, ReenterKey key,
+                const std::function<bool()>& print);
 
 }  // namespace podesk::reports
