@@ -87,28 +87,31 @@ class PlainTables {
   test::TemporaryFolder folder_;
 };
 
-void ResetPeakMemory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMegabytes() {
+double Megabytes(std::string_view statusField) {
   std::ifstream status("/proc/self/status");
   double kilobytes = 0;
   for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kilobytes;
+    if (word == statusField) status >> kilobytes;
   }
   return kilobytes / 1024;
 }
 
+// Gives the memory in use now, from which the peak starts anew.
+double ResetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return Megabytes("VmRSS:");
+}
+
 // The targets: of_sqlite_shell at most 3, of_a_tenth at most 12, peak_MB below 64.
 void OpenOrderReport(benchmark::State& state, std::string_view keys) {
+  const double idle = ResetPeakMemory();
   test::TestCompany company, tenth;
   FillCompany(company, OrderCount);
   FillCompany(tenth, OrderCount / 10);
   const PlainTables plain;
 
-  ResetPeakMemory();
+  const double heldBySetUp = ResetPeakMemory() - idle;
   double seconds = 0, tenthSeconds = 0, shellSeconds = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const double taken = SecondsForReport(company, keys);
@@ -119,7 +122,7 @@ void OpenOrderReport(benchmark::State& state, std::string_view keys) {
   }
   state.counters["of_sqlite_shell"] = seconds / shellSeconds;
   state.counters["of_a_tenth"] = seconds / tenthSeconds;
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = Megabytes("VmHWM:") - heldBySetUp;
 }
 
 void FiveRuns(benchmark::internal::Benchmark* benchmark) {

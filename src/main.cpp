@@ -59,8 +59,8 @@ void RunWorkstation(const fs::path& root, const std::string& dateOption) {
   // Without a company the menu still starts, on nothing, to say so.
   const std::optional<Settings> settings = LoadSettings(root);
   const auto store = settings ? OpenCompanyStore(root, *settings) : OpenMemoryStore();
-  const Station station(LoginName(), settings ? LockFile(root / "stations-locks") : LockFile());
   const auto console = OpenCursesConsole();
+  const Station station(LoginName(), settings ? LockFile(root / "stations-locks") : LockFile());
   if (settings) suite::PrepareUser(*store, *settings, LoginName());
 
   Runtime runtime({*console, *store, clock, station, root}, settings.value_or(Settings{}), date,
@@ -137,6 +137,7 @@ int RunCommand(int argc, char** argv) {
   ShareWithGroupIfRootIs(root);
   if (init->parsed()) {
     suite::CreateCompany(root, LoginName(), initOptions);
+    std::cout << "The company is ready in " << root << '\n';
   } else if (load->parsed()) {
     Load(root, transfer);
   } else if (dump->parsed()) {

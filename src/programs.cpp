@@ -1,11 +1,13 @@
 #include "programs.h"
 
+#include "codes/code_file_program.h"
 #include "menu/menu_program.h"
 #include "reports/commitments/commitment_report.h"
 #include "reports/open_orders/open_order_report.h"
 #include "reports/setup/setup_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
+#include "utilities/bridge_program.h"
 #include "utilities/index_program.h"
 
 namespace podesk {
@@ -17,6 +19,8 @@ std::span<const Program> AllPrograms() {
       {"OPENLIST", reports::RunOpenOrderReport},
       {"STOCKDUE", reports::RunCommitmentReport},
       {SortIndexProgram, utilities::RunIndexGeneration},
+      {BridgeProgram, utilities::RunReturnBridge},
+      {"CODEFILE", codes::RunCodeFileMaintenance},
       {selection::LoaderProgram, selection::RunSelectionLoader},
       {selection::SelectionProgram, selection::RunOrderSelection},
   };

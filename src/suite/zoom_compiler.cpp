@@ -10,6 +10,7 @@
 #include "records/catalogue.h"
 #include "records/zoom_file.h"
 #include "suite/embedded_files.h"
+#include "suite/insist.h"
 
 namespace podesk::suite {
 namespace {
@@ -19,11 +20,8 @@ constexpr int PromptWidth = 48;  // The narrowest window in which the whole prom
 
 void Insert(RecordManager& records, const std::string& path, const std::vector<Record>& added) {
   std::unique_ptr<KeyedFile> file;
-  Status status = records.Open(path, file);
-  for (const Record& record : added) {
-    if (status == Status::Ok) status = file->Insert(record.Bytes());
-  }
-  if (status != Status::Ok) throw std::runtime_error(Join(path, ": ", FileStatusText(status)));
+  Insist(records.Open(path, file), path);
+  for (const Record& record : added) Insist(file->Insert(record.Bytes()), path);
 }
 
 ZoomColumnType TypeOf(ColumnKind kind) {
@@ -88,8 +86,7 @@ FileDefinition InstallFixedList(RecordManager& records, const DataPaths& paths,
   for (const toml::node& choice : choices) {
     rows.push_back(Record().Set(code, part(choice, 0)).Set(text, part(choice, 1)));
   }
-  static_cast<void>(
-      records.Create(paths.PathOf(file.Name), file.Layout));  // Else the insert fails.
+  Insist(records.Create(paths.PathOf(file.Name), file.Layout), file.Name);
   Insert(records, paths.PathOf(file.Name), rows);
   return file;
 }
