@@ -1,6 +1,8 @@
 #include "programs.h"
 
 #include "codes/code_file_program.h"
+#include "entry/entry_loader.h"
+#include "entry/order_entry.h"
 #include "menu/menu_program.h"
 #include "reports/commitments/commitment_report.h"
 #include "reports/open_orders/open_order_report.h"
@@ -19,6 +21,8 @@ std::span<const Program> AllPrograms() {
       {"OPENLIST", reports::RunOpenOrderReport},
       {"STOCKDUE", reports::RunCommitmentReport},
       {SortIndexProgram, utilities::RunIndexGeneration},
+      {"ORDLOAD", entry::LoadEntryScreens},
+      {entry::EntryProgram, entry::RunOrderEntry},
       {BridgeProgram, utilities::RunReturnBridge},
       {"CODEFILE", codes::RunCodeFileMaintenance},
       {selection::LoaderProgram, selection::RunSelectionLoader},

@@ -113,7 +113,8 @@ void Frame::TransferTo(std::string_view name) {
 }
 
 std::string Frame::HandOver() {
-  if (!returnProgram_.empty()) {
+  // A loader goes on to its program without a word.
+  if (!returnProgram_.empty() && (transferFlag_ || !passesFilesOn_)) {
     ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
     runtime_.ShowProgress();
   }
