@@ -221,7 +221,7 @@ TEST_F(ReceiverTest, RunsSerialNumbersOnToASecondFormInItsOwnLayout) {
   AddSelected("00042", "BP");
   AddLine("00042", "PUMP", "SUMP PUMP WITH A LONG NAME", "100", "22");
   for (int i = 1; i <= 22; ++i) AddSerial("PUMP", "SN-" + std::to_string(i));
-  AddSerial("123", "LOT-1");
+  AddSerial("000000000000000123", "LOT-1");
   NewRig().Start("RCVPRINT").Press("<Enter>").Press(ToPrinter).Press("n<Enter>");
   ExpectForms(Spooled(), 110, "receiver_serials");
 }
