@@ -1,23 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <chrono>
 #include <memory>
 
 #include "big_company.h"
 #include "entry/order_store.h"
 #include "records/order_line.h"
 #include "support/rig.h"
+#include "yardstick.h"
 
 namespace podesk::bench {
 namespace {
-
-template <typename Work>
-double SecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string InquiryKeys(std::string_view number) { return Join("<F2><Alt-I><PgDn*2>", number); }
 
@@ -88,69 +80,12 @@ BENCHMARK_CAPTURE(Lookup, Vendor, "<F2>250", Key::Enter)->Apply(AsLookup);
 BENCHMARK_CAPTURE(Lookup, Item, "<F2><Alt-2>RARE", Key::Enter)->Apply(AsLookup);
 BENCHMARK_CAPTURE(Lookup, Available, "<F2><Alt-2>RARE<Enter>1", Key::Enter)->Apply(AsLookup);
 
-// The yardstick for a save: the same rows under the same keys, and just as durable.
-class PlainSql {
- public:
-  explicit PlainSql(const std::filesystem::path& file) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    database_.reset(database);
-    Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-        "CREATE TABLE orders (record BLOB, number BLOB UNIQUE, vendor BLOB, status BLOB, flag "
-        "BLOB);"
-        "CREATE INDEX by_vendor ON orders (vendor, number);"
-        "CREATE INDEX by_status ON orders (status, number);"
-        "CREATE INDEX by_flag ON orders (flag, number);"
-        "CREATE TABLE lines (record BLOB, number BLOB, item BLOB);"
-        "CREATE INDEX by_order ON lines (number); CREATE INDEX by_item ON lines (item, number);");
-    insertHeader_ = Prepare("INSERT INTO orders VALUES (?, ?, ?, ?, ?)");
-    insertLine_ = Prepare("INSERT INTO lines VALUES (?, ?, ?)");
-  }
-
-  void Save(const StoredOrder& order) {
-    using namespace OrderHeader;
-    Execute("BEGIN IMMEDIATE");
-    Insert(insertHeader_, order.Header,
-           {OrderNumber, VendorBlock.Key, OrderHeader::OrderStatus, SelectionFlag});
-    for (const Record& line : order.Lines) {
-      Insert(insertLine_, line, {OrderLine::OrderNumber, OrderLine::ItemKey});
-    }
-    Execute("COMMIT");
-  }
-
- private:
-  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-  void Insist(bool succeeded) {
-    if (!succeeded) throw std::runtime_error(sqlite3_errmsg(database_.get()));
-  }
-
-  void Execute(const char* sql) {
-    Insist(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
-  }
-
-  Statement Prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    Insist(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
-    return {statement, sqlite3_finalize};
-  }
-
-  void Insert(const Statement& insert, const Record& record,
-              std::initializer_list<TextField> keys) {
-    int parameter = 0;
-    const auto bind = [&](std::string_view bytes) {
-      sqlite3_bind_blob(insert.get(), ++parameter, bytes.data(), Length(bytes), SQLITE_STATIC);
-    };
-    bind(record.Bytes());
-    for (const TextField key : keys) bind(record[key]);
-    Insist(sqlite3_step(insert.get()) == SQLITE_DONE);
-    sqlite3_reset(insert.get());
-  }
-
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, sqlite3_close};
-  Statement insertHeader_{nullptr, sqlite3_finalize}, insertLine_{nullptr, sqlite3_finalize};
-};
+void SaveInPlainSql(PlainSql& sql, const StoredOrder& order) {
+  sql.Execute("BEGIN IMMEDIATE");
+  sql.InsertOrder(order.Header);
+  for (const Record& line : order.Lines) sql.InsertLine(line);
+  sql.Execute("COMMIT");
+}
 
 // Add, with its number from the counter. The aim is at most three times plain SQL.
 void Save10Lines(benchmark::State& state) {
@@ -171,7 +106,7 @@ void Save10Lines(benchmark::State& state) {
       });
       state.SetIterationTime(seconds);
       ownSeconds += seconds;
-      plainSeconds += SecondsOf([&] { plain.Save(order); });
+      plainSeconds += SecondsOf([&] { SaveInPlainSql(plain, order); });
     }
     state.counters["vs_plain_sql"] = ownSeconds / plainSeconds;
   });

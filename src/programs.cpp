@@ -9,9 +9,12 @@
 #include "menu/menu_program.h"
 #include "reports/commitments/commitment_report.h"
 #include "reports/open_orders/open_order_report.h"
+#include "reports/order_printing/order_printing.h"
+#include "reports/receivers/receiver_printing.h"
 #include "reports/setup/setup_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
+#include "suite/receipt_posting.h"
 #include "utilities/bridge_program.h"
 #include "utilities/index_program.h"
 
@@ -31,6 +34,9 @@ std::span<const Program> AllPrograms() {
       {entry::EntryProgram, entry::RunOrderEntry},
       {BridgeProgram, utilities::RunReturnBridge},
       {"CODEFILE", codes::RunCodeFileMaintenance},
+      {"ORDPRINT", reports::RunOrderPrinting},
+      {"RCVPRINT", reports::RunReceiverPrinting},
+      {ReceiptPostingProgram, suite::RunReceiptPosting},
       {selection::LoaderProgram, selection::RunSelectionLoader},
       {selection::SelectionProgram, selection::RunOrderSelection},
   };

@@ -34,7 +34,11 @@ void Printout::Line(std::string_view text) {
   Print(text).Print("\n");
   column_ = 1;
   ++lines_;
-  if (output_.File.NeedsFlush()) frame_.Attempt([&] { return output_.File.Flush(); });
+  if (output_.File.NeedsFlush()) Flush();
+}
+
+void Printout::Flush() {
+  frame_.Attempt([&] { return output_.File.Flush(); });
 }
 
 void Printout::EmptyLines(int count) {

@@ -29,6 +29,11 @@ class Printout {
   void Line(std::string_view text = {});
   void EmptyLines(int count);
 
+  // Passes on what has been printed so far. A print command gets it only with the whole job.
+  void Flush();
+
+  // Where the next character goes.
+  int Column() const { return column_; }
   // The lines that have been ended so far.
   std::int64_t Lines() const { return lines_; }
 
