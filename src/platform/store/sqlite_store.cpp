@@ -10,6 +10,7 @@
 
 #include "platform/store/lock_file.h"
 #include "platform/store/sqlite_table.h"
+#include "platform/store/stored_names.h"
 
 namespace podesk {
 namespace {
@@ -29,11 +30,6 @@ int WaitForWriter(void* /*unused*/, int attempts) {
   return 1;
 }
 
-// Position 0 is no record: its lock is shared by all who have the file open.
-std::int64_t LockNumber(const StoredFile& file, RecordPosition position = 0) {
-  return (file.Id & 0xFFFFFF) << 32 | position;
-}
-
 class SqliteStore final : public Store {
  public:
   SqliteStore(const std::string& name, IfMissing ifMissing, LockFile locks)
@@ -51,12 +47,8 @@ class SqliteStore final : public Store {
 
   Status Create(std::string_view path, const FileLayout& layout,
                 std::string_view ownerHash) override {
-    if (inTransaction_) return Replace(path, layout, ownerHash);
-    Status status = Begin(TransactionKind::Unit);
-    if (status == Status::Ok) status = Replace(path, layout, ownerHash);
-    if (status == Status::Ok) status = Commit();
-    if (status != Status::Ok) Rollback();
-    return status;
+    const auto replace = [&] { return Replace(path, layout, ownerHash); };
+    return inTransaction_ ? replace() : RunAsUnit(*this, replace);
   }
 
   Status Open(std::string_view path, StoredFile& file) override {
