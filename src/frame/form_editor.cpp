@@ -16,11 +16,15 @@ void ShowStatusLines(Frame& frame, std::string_view keyHelp) {
   frame.ShowMessageLine(keyHelp, MessageMode::KeyHelp);
 }
 
-void ShowMessageAndWait(Frame& frame, std::string_view message, std::string_view prompt) {
+std::string MessageWithPrompt(std::string_view message, std::string_view prompt) {
   constexpr int PromptRoom = 27;
   const int column = Length(message) + 1;
   const double gap = (Screen::Columns - PromptRoom - Length(message)) / 2.0;
-  frame.WaitAtMessage(Join(message, Blanks(NearestInteger(column + gap) - column), prompt));
+  return Join(message, Blanks(NearestInteger(column + gap) - column), prompt);
+}
+
+void ShowMessageAndWait(Frame& frame, std::string_view message, std::string_view prompt) {
+  frame.WaitAtMessage(MessageWithPrompt(message, prompt));
 }
 
 FormEditor::FormEditor(Frame& frame, const FieldTable& table, Record& buffer)

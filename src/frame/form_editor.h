@@ -20,7 +20,10 @@ inline std::string StartOfKeyText(std::string_view label) {
 // Row 24, a rule, and row 25, the key help.
 void ShowStatusLines(Frame& frame, std::string_view keyHelp);
 
-// Shows the message with `prompt` centred in the rest of the line, until the user presses Enter.
+// The message with `prompt` centred in the rest of the line.
+std::string MessageWithPrompt(std::string_view message, std::string_view prompt);
+
+// Shows that line until the user presses Enter.
 void ShowMessageAndWait(Frame& frame, std::string_view message,
                         std::string_view prompt = "Press <ENTER> to continue");
 

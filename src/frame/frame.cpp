@@ -47,9 +47,8 @@ void Frame::ShowAccessDenied() {
 }
 
 bool Frame::CheckWriteAccess() {
-  const bool readOnly = common_.AccessLetter == 'R';
-  if (readOnly) ShowAccessDenied();
-  return !readOnly;
+  if (!HasWriteAccess()) ShowAccessDenied();
+  return HasWriteAccess();
 }
 
 SlotFile Frame::OpenFileSlot(Slot slot, std::string_view fileName, OpenMode mode) {
@@ -114,8 +113,11 @@ void Frame::TransferTo(std::string_view name) {
 }
 
 std::string Frame::HandOver() {
-  ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
-  runtime_.ShowProgress();
+  // A loader goes on to its program without a word.
+  if (!returnProgram_.empty() && (transferFlag_ || !passesFilesOn_)) {
+    ShowMessageLine(transferFlag_ ? "TRANSFERRING CONTROL" : "RETURNING TO MENU");
+    runtime_.ShowProgress();
+  }
   for (FileSlot& entry : common_.Slots) {
     if (!entry.Resident && !passesFilesOn_) entry = {};
   }

@@ -74,7 +74,8 @@ class Frame {
   // Shows a whole message line with the tone until the user presses Enter.
   void WaitAtMessage(std::string_view line);
   void ShowAccessDenied();
-  // False, after telling the user, when the menu item was started with read-only access.
+  // False when the menu item was started with read-only access; the check also tells the user.
+  bool HasWriteAccess() const { return common_.AccessLetter != 'R'; }
   bool CheckWriteAccess();
 
   // --- Files

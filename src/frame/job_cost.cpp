@@ -42,9 +42,6 @@ std::vector<CostType> LoadCostTypes(SlotFile control) {
   return types;
 }
 
-// Where a field of the record lies in a row, which has no order number.
-TextField InRow(TextField field) { return Shifted(field, -JobCostLine::OrderNumber.Length); }
-
 void AddKeyFields(FieldTable& table, const JobCostLevels& levels) {
   const TextField key = InRow(JobCostLine::JobCostKey);
   for (const JobCostLevel& level : levels) {

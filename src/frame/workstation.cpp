@@ -41,7 +41,7 @@ std::string Workstation::RunProgram(std::string_view name) {
 std::string Workstation::CarryOutRunRequest() {
   const auto request = TakeRunRequest(runtime_.Area());
   if (!request || request->ReturnProgram.empty()) return "";
-  std::string name = request->Program.substr(0, request->Program.find_first_of(" /"));
+  std::string name(ProgramOfCommand(request->Program));
   if (std::ranges::find(programs_, name, &Program::Name) != programs_.end()) return name;
   // A command tail may follow the name without a blank.
   if (!runtime_.RunChildProgram(Join(name, ' ', request->Program.substr(name.size())))) {

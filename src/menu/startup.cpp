@@ -76,13 +76,12 @@ void OpenPayablesFiles(Frame& frame) {
 }
 
 void OpenOrderFiles(Frame& frame) {
-  for (const Slot slot : {Slot::Orders, Slot::Lines, Slot::JobCostLines, Slot::Serials}) {
-    frame.CloseFileSlot(slot);
-  }
+  CloseOrderFiles(frame);
   frame.OpenFileSlot(Slot::Orders, OrderHeader::FileName);
   frame.OpenFileSlot(Slot::Lines, OrderLine::FileName);
-  if (frame.Common().JobCostInterface)
+  if (frame.Common().JobCostInterface) {
     frame.OpenFileSlot(Slot::JobCostLines, JobCostLine::FileName);
+  }
   frame.OpenFileSlot(Slot::Serials, SerialLine::FileName);
 }
 
@@ -216,6 +215,12 @@ StartupResult RunMenuStartupChecks(Frame& frame) {
   ReadClassAccounts(frame);
   area.Write(Shared::MenuStartState, MenuStart::Ready);
   return StartupResult::Ready;
+}
+
+void CloseOrderFiles(Frame& frame) {
+  for (const Slot slot : {Slot::Orders, Slot::Lines, Slot::JobCostLines, Slot::Serials}) {
+    frame.CloseFileSlot(slot);
+  }
 }
 
 }  // namespace podesk::menu

@@ -15,4 +15,6 @@ enum class StartupResult {
 // that coming back from a program costs nothing.
 StartupResult RunMenuStartupChecks(Frame& frame);
 
+void CloseOrderFiles(Frame& frame);
+
 }  // namespace podesk::menu

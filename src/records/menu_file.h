@@ -7,6 +7,10 @@
 namespace podesk {
 inline constexpr std::string_view MenuFileName = "PODESK.MDF";
 inline constexpr int MenuRecordLength = 64;
+
+// Text files that go with it: an installation's own group of items, and the version to show.
+inline constexpr std::string_view LocalGroupFileName = "PODESK.";
+inline constexpr std::string_view VersionFileName = "POVER";
 }  // namespace podesk
 
 namespace podesk::MenuHeaderRecord {
@@ -27,7 +31,9 @@ inline constexpr IntegerField HelpContext{39};
 namespace podesk::MenuItemRecord {
 inline constexpr TextField Text{1, 30};
 inline constexpr IntegerField Code{31};
-inline constexpr IntegerField LockGroup{33};  // -1 for none.
+inline constexpr IntegerField LockGroup{33};
 inline constexpr IntegerField HelpContext{35};
 inline constexpr TextField Command{41, 24};
+
+inline constexpr int NoLockGroup = -1;
 }  // namespace podesk::MenuItemRecord

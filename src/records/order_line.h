@@ -49,6 +49,14 @@ inline constexpr NumericText AmountToReceive{119, 10};
 inline constexpr TextField Row{6, 125};
 }  // namespace podesk::JobCostLine
 
+namespace podesk {
+// Where a field of either record lies in its row, which has no order number.
+template <typename Field>
+constexpr Field InRow(Field field) {
+  return Shifted(field, -OrderLine::OrderNumber.Length);
+}
+}  // namespace podesk
+
 // POSER: a serial or lot number of a selected order.
 namespace podesk::SerialLine {
 inline constexpr std::string_view FileName = "POSER";

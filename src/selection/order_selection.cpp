@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/order_finder.h"
 #include "selection/header_screen.h"
 #include "selection/job_cost_screen.h"
-#include "selection/order_finder.h"
 #include "selection/row_screens.h"
 
 namespace podesk::selection {

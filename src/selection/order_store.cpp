@@ -29,16 +29,6 @@ void ReplaceRows(SlotFile file, std::string_view orderNumber, const std::vector<
 
 }  // namespace
 
-StoredOrder ReadOrder(Frame& frame, Record header) {
-  StoredOrder order{.Header = std::move(header)};
-  order.Lines = frame.File(Slot::Lines).ReadAll(order.Number());
-  if (frame.Common().JobCostInterface) {
-    order.JobCostLines = frame.File(Slot::JobCostLines).ReadAll(order.Number());
-  }
-  order.Serials = frame.File(Slot::Serials).ReadAll(order.Number());
-  return order;
-}
-
 bool ReplaceOrder(Frame& frame, const StoredOrder& loaded, const StoredOrder& changed) {
   return frame.RunUnit([&] {
     const std::string_view number = loaded.Number();

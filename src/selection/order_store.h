@@ -3,14 +3,10 @@
 // What selection reads from the company's files and writes to them.
 
 #include "frame/frame.h"
+#include "frame/stored_order.h"
 #include "selection/receipt_dates.h"
-#include "selection/stored_order.h"
 
 namespace podesk::selection {
-
-// The order with this header. To get one state of it, call this in the snapshot or the unit in
-// which the header was read.
-StoredOrder ReadOrder(Frame& frame, Record header);
 
 // Replaces the order in one unit; `changed` has as many lines as `loaded`. When the order on file
 // is no longer `loaded`, the user is told of the conflict, nothing is written and the result is

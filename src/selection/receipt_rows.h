@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/common_block.h"
-#include "selection/stored_order.h"
+#include "frame/stored_order.h"
 
 namespace podesk::selection {
 

@@ -9,10 +9,12 @@
 #include "records/catalogue.h"
 #include "records/company_mark.h"
 #include "records/control.h"
+#include "records/menu_file.h"
 #include "records/utility_files.h"
 #include "suite/embedded_files.h"
 #include "suite/insist.h"
 #include "suite/load_and_dump.h"
+#include "suite/menu_compiler.h"
 #include "suite/new_root.h"
 #include "suite/zoom_compiler.h"
 
@@ -54,6 +56,9 @@ void CreatePlainFiles(const Disk& disk, const DataPaths& paths) {
     throw std::system_error(error, companyDirectory);
   }
   Install(disk, Join(Runtime::GetDataPath(), "\\HELP\\POHELP"), EmbeddedText("help.txt"));
+  Install(disk, Join(Runtime::GetDataPath(), '\\', VersionFileName), "Ver " PODESK_VERSION "\n");
+  Install(disk, Join(paths.ResourceDirectory(), '\\', MenuFileName),
+          CompileMenu(EmbeddedText("menu.toml")));
 }
 
 // Each CSV file of that folder of data/ is named after the file that it fills.

@@ -152,6 +152,7 @@ std::string RecordCsv::OtherBytesCell(std::string_view record) const {
 
 std::string RecordCsv::HeaderLine(bool withOtherBytes) const {
   std::vector<std::string> names;
+  names.reserve(file_.Columns.size() + 1);
   for (const Column& column : file_.Columns) names.push_back(column.Name);
   if (withOtherBytes) names.emplace_back(OtherBytes);
   return CsvLine(names);

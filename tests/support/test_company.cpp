@@ -57,8 +57,9 @@ Record MakeRecord(std::string_view fileName, Columns columns) {
   const FileDefinition& file = Definition(fileName);
   Record record(file.Layout.RecordLength);
   SetColumns(record, file, columns);  // First, to know which control record this is.
+  const std::string named = record.Bytes();
   for (const Column& column : file.Columns) {
-    if (record.Bytes().starts_with(column.RecordId)) SetColumn(record, column, "");
+    if (named.starts_with(column.RecordId)) SetColumn(record, column, "");
   }
   SetColumns(record, file, columns);
   return record;

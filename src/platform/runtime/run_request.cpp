@@ -20,6 +20,14 @@ std::string ReadName(const SharedProgramArea& area, SharedText place) {
 
 }  // namespace
 
+std::string_view ProgramOfCommand(std::string_view command) {
+  return command.substr(0, command.find_first_of(" /"));
+}
+
+bool FitsRunRequest(std::string_view command) {
+  return Length(command) <= Shared::RequestProgram.Length;
+}
+
 void PostRunRequest(SharedProgramArea& area, std::string_view program,
                     std::string_view returnProgram, int count) {
   area.Write(Shared::RequestCode, Join(FullRequest, count > 99 ? '\1' : '\0'));

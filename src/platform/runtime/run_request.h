@@ -16,6 +16,12 @@ struct RunRequest {
   std::string ReturnProgram;  // Empty when nothing is to follow.
 };
 
+// The program's name in a command. A tail follows it after a blank or begins with a slash.
+std::string_view ProgramOfCommand(std::string_view command);
+
+// Whether a request has room for the whole command. One that has not must not be posted.
+bool FitsRunRequest(std::string_view command);
+
 void PostRunRequest(SharedProgramArea& area, std::string_view program,
                     std::string_view returnProgram, int count);
 void PostSingleRunRequest(SharedProgramArea& area, std::string_view program);

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "frame/frame.h"
-#include "selection/stored_order.h"
+#include "frame/stored_order.h"
 
-namespace podesk::selection {
+namespace podesk {
 
 // Finds orders along a key of the header file. It goes on from the order that it found last, even
 // when searches have failed since or the order has been deleted.
@@ -21,6 +21,8 @@ class OrderFinder {
 
   bool HasPlace() const { return !keyBuffer_.empty(); }
   void ForgetPlace();
+  // Follows the order found last to where a change of its header has put it.
+  void MovePlaceTo(const Record& header);
   // The key by which the last order was found.
   int KeyNumber() const { return keyNumber_; }
 
@@ -41,4 +43,4 @@ class OrderFinder {
   std::string keyBuffer_;
 };
 
-}  // namespace podesk::selection
+}  // namespace podesk

@@ -1,12 +1,14 @@
-#include "selection/order_finder.h"
+#include "frame/order_finder.h"
 
-#include "selection/order_store.h"
-
-namespace podesk::selection {
+namespace podesk {
 
 void OrderFinder::ForgetPlace() {
   keyNumber_ = OrderHeader::ByNumber;
   keyBuffer_.clear();
+}
+
+void OrderFinder::MovePlaceTo(const Record& header) {
+  keyBuffer_ = frame_.File(Slot::Orders).Layout().Keys.at(keyNumber_).ValueOf(header.Bytes());
 }
 
 OrderFinder::Result OrderFinder::Inquire(int keyNumber, std::string_view text) {
@@ -49,4 +51,4 @@ OrderFinder::Result OrderFinder::Find(int keyNumber,
   return result;
 }
 
-}  // namespace podesk::selection
+}  // namespace podesk

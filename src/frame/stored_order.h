@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "frame/frame.h"
 #include "records/order_header.h"
 
-namespace podesk::selection {
+namespace podesk {
 
 // Every record of one order, as on file.
 struct StoredOrder {
@@ -17,4 +18,8 @@ struct StoredOrder {
   bool operator==(const StoredOrder&) const = default;
 };
 
-}  // namespace podesk::selection
+// The order with this header. To get one state of it, call this in the snapshot or the unit in
+// which the header was read.
+StoredOrder ReadOrder(Frame& frame, Record header);
+
+}  // namespace podesk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "frame/frame.h"
+
+namespace podesk::codes {
+
+// CODEFILE: maintains the options, the FOB codes, the ship-via codes or the payables transactions,
+// as the menu item's parameter says.
+void RunCodeFileMaintenance(Frame& frame);
+
+}  // namespace podesk::codes

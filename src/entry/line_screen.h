@@ -1,0 +1,53 @@
+#pragma once
+
+#include "entry/order_draft.h"
+#include "frame/grid_editor.h"
+
+namespace podesk::entry {
+
+// The second screen: the order's line items. Run ends with Esc or the key of another screen.
+class LineScreen final : public GridEditor {
+ public:
+  // The tables and the draft must outlive the screen.
+  LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft& draft);
+
+ private:
+  void PaintScreen() override;
+  int LeaveField(int field, FieldVisit visit) override;
+  int ArriveAt(int field) override;
+  void Edited(int field) override;
+
+  // In line_screen.cpp: the look and the keys.
+  void ShowTotals();
+  void ShowExtension();
+  void ShowLocation(std::string_view name, double onHand, double available);
+  void ShowAccount(std::string_view description);
+  void EnterFreight();
+  void CopyFromAbove();
+  void Zoom();
+
+  // In line_checks.cpp. A check that gives a number gives the field to go to.
+  std::optional<int> DispatchFieldCheck(int field, FieldVisit visit);
+  int CheckItemKey(FieldVisit visit);
+  int CheckItemDescription(FieldVisit visit);
+  bool CheckItemAgain();
+  void TakeItem(const Record& item, FieldVisit visit);
+  void PlaceSecondDescription(std::string_view description);
+  bool CheckItemLocation(FieldVisit visit);
+  int LeaveAccount(FieldVisit visit);
+  bool CheckLineAccount(FieldVisit visit);
+  bool AwaitsSecondHalf();
+  const Record* FindStock();
+
+  Record& Row() { return Buffer(CurrentRow()); }
+  bool HasInventory() const { return Owner().Common().InventoryInterface; }
+  bool HasChart() const { return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart); }
+  bool HasRequisitionNumbers() const { return Owner().Options().RequisitionNumbers == 'Y'; }
+
+  const EntryScreenTables& tables_;
+  OrderDraft& draft_;
+  const Record vendor_;
+  double lineExtension_ = 0;  // Of the row whose amount changed last.
+};
+
+}  // namespace podesk::entry

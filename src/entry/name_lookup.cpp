@@ -1,0 +1,20 @@
+#include "entry/name_lookup.h"
+
+#include "records/payables.h"
+
+namespace podesk::entry {
+
+const Record* LookUpName(SlotFile file, TextField nameField, std::string_view name,
+                         std::string_view currentCode, FieldVisit visit) {
+  const std::string key = FitText(name, file.Layout().Keys.at(ByName).Length());
+  if (visit.IsBrowse()) return LookUpCodeField(file, ByName, key, visit);
+
+  const Record* current = file.Find(currentCode);
+  if (current != nullptr && (*current)[nameField] == name) return current;
+  for (const Record& record : file.Matching(key, Lock::No, ByName)) {
+    if (record[nameField].starts_with(TrimText(name))) return &record;
+  }
+  return file.Read(Operation::GetGreaterOrEqual, ByName, key);
+}
+
+}  // namespace podesk::entry

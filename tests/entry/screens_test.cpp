@@ -1,0 +1,280 @@
+// The defaults, checks and keys of the three screens.
+
+#include "entry_fixture.h"
+#include "support/golden.h"
+
+namespace podesk::entry {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// After the keys, `Text` stands at `Place` and the cursor at `Cursor`.
+struct Case {
+  std::string Keys;
+  ScreenPlace Place;
+  std::string Text;
+  ScreenPlace Cursor;
+  bool Tone = false;
+};
+
+class ScreensTest : public EntryTest {
+ protected:
+  void Expect(const std::string& start, const std::vector<Case>& cases) {
+    for (const auto& [keys, place, text, cursor, tone] : cases) {
+      SCOPED_TRACE(keys);
+      rig_.Press("<Alt-1><F2>" + start + keys);
+      EXPECT_EQ(rig_.At(place.Row, place.Column, Length(text)), text);
+      EXPECT_EQ(rig_.Cursor(), cursor);
+      EXPECT_EQ(rig_.Tones() > 0, tone);
+    }
+  }
+
+  void UseInventoryAndLedger() {
+    company_.Change("APONE", "R0", {{"inventory", "Y"}, {"ledger", "Y"}});
+    company_.Add("IVMAST", {{"item", "BOLT"},
+                            {"description", "HEX BOLT, ZINC PLATED, 10 MM"},
+                            {"second_description", "IN BOXES"},
+                            {"conversion_factor", "12"},
+                            {"type", "Y"}});
+    company_.Add("IVMAST", {{"item", "BOLT2"}, {"description", "HEX BOLT, ZINC PLATED, 12 MM"}});
+    company_.Add("IVLOCD", {{"key", "00001"}, {"description", "WAREHOUSE"}});
+    company_.Add("IVLOCD", {{"key", "00002"}, {"description", "YARD"}});
+    company_.Add("IVLOC", {{"item", "BOLT"},
+                           {"location", "00001"},
+                           {"account", "13000000"},
+                           {"last_cost", "2"},
+                           {"standard_cost", "1.25"},
+                           {"on_hand", "1000"},
+                           {"on_order", "200"},
+                           {"committed", "30"},
+                           {"reserved", "4"}});
+    company_.Add("IVLOC",
+                 {{"item", "BOLT2"}, {"location", "00001"}, {"last_cost", "1000000000000"}});
+    company_.Add("GLCHART", {{"account", "13000000"}, {"description", "STOCK"}});
+    company_.Add("GLCHART", {{"account", "50000100"}, {"description", "SUPPLIES"}});
+  }
+};
+
+TEST_F(ScreensTest, ShowsAnOrderOnAllThree) {
+  UseJobCost();
+  AddOrder("00042", "NP");
+  company_.Change("POHDR", "00042",
+                  {{"vendor_name", "AMERICAN STEEL"}, {"terms", "A"}, {"freight", "1200.5"}});
+  company_.Add("POJC", {{"order", "00042"},
+                        {"job_key", "0000070010"},
+                        {"cost_type", "M"},
+                        {"amount_ordered", "     12.50"},
+                        {"amount_remaining", "     10.00"}});
+  std::string screens = Inquire(Start(), "42").Text();
+  screens += rig_.Press("<Alt-2>").Text();
+  screens += rig_.Press("<Alt-4><Enter*3>").Text();
+  company_.Change("APONE", "P0", {{"requisition_numbers", "Y"}});
+  screens += Inquire(Start(), "42").Press("<Alt-2>").Text();
+  EXPECT_EQ(screens, test::Golden("entry/golden/screens.txt"));
+}
+
+TEST_F(ScreensTest, LooksUpVendorAndShipTo) {
+  Start();
+  Expect("", {{"42<Enter>", {19, 12}, "A 2/10 NET 3", {6, 50}},
+              {"43<Enter>", {21, 64}, "1020-0200", {6, 50}},
+              {"44<Enter>", {6, 10}, "44   ", {6, 10}, true},
+              {"44<Down>", {6, 10}, "44   ", {7, 10}},
+              {"<F7><F8>", {7, 10}, "AMERICAN SUPPLY", {6, 10}},
+              {"<Enter>AM<Enter>", {6, 10}, "00042", {6, 50}},
+              {"<Enter>AMERICAN SU<Enter>", {6, 10}, "00043", {6, 50}},
+              {"<Enter>AM<F8><F8>", {6, 10}, "00043", {7, 10}},
+              {"<Alt-Z><Down><Enter>", {6, 10}, "00043", {6, 50}},
+              {"<PgDn>1<Enter>", {11, 50}, "DAYTON", {15, 11}},
+              {"<PgDn>9<Enter>", {6, 50}, "     ", {6, 50}, true},
+              {"<PgDn><Down><Enter>", {7, 50}, "MAIN PLANT", {15, 11}},
+              {"42<Enter><Down><Enter>", {7, 50}, "DEPOT", {15, 11}}});
+}
+
+TEST_F(ScreensTest, ADropShipOrderGoesToACustomer) {
+  company_.Add("ARCUST", {{"key", "00001"}, {"name", "BAKER"}, {"city", "LIMA"}});
+  company_.Add("ARSHIP", {{"key", "00001"}, {"code", "001"}, {"name", "BAKER EAST"}});
+  company_.Add("ARSHIP", {{"key", "00001"}, {"code", "002"}, {"name", "BAKER WEST"}});
+  Start();
+  Expect("<PgDn>", {{"<F4>1<Enter>", {7, 50}, "MAIN PLANT", {15, 11}},
+                    {"<F4>", {2, 69}, "DROP SHIP", {6, 50}},
+                    {"<F4><F4>", {2, 69}, "         ", {6, 50}}});
+  company_.Change("APONE", "P0", {{"receivables", "Y"}});
+  Start();
+  Expect("<PgDn>", {{"1<Enter>", {7, 50}, "MAIN PLANT", {15, 11}},
+                    {"<F4>1<Enter>", {11, 50}, "LIMA", {15, 11}}});
+  company_.Change("APONE", "P0", {{"ship_to_source", "S"}});
+  Start();
+  Expect("<PgDn><F4>", {{"1<Enter>", {7, 50}, "BAKER EAST", {15, 11}},
+                        {"<Down>BAKER W<Enter>", {6, 50}, "00001", {15, 11}},
+                        {"<Alt-Z><Down><Enter>", {7, 50}, "BAKER WEST", {15, 11}}});
+}
+
+TEST_F(ScreensTest, ChecksTheHeadersCodes) {
+  Start();
+  Expect(ToNumber + "<Down*3>", {{"<Enter>", {18, 12}, "NN NEW - NOT P", {19, 12}},
+                                 {"XX", {18, 15}, "INVALID    ", {18, 12}, true},
+                                 {"<F8><F8>", {18, 12}, "NN", {18, 12}},
+                                 {"<Down>Z", {19, 12}, "Z NOT FOUND ", {19, 12}, true},
+                                 {"<Down>Z<F8>", {19, 12}, "A 2/10", {19, 12}},
+                                 {"<Up><F8>", {17, 12}, " ", {17, 12}, true}});
+  Expect("<End><Up*4>", {{"2<Enter>", {18, 64}, "00002 DEPOT", {19, 64}},
+                         {"00000", {18, 64}, Blanks(16), {19, 64}},
+                         {"<F8>", {18, 64}, "00002", {18, 64}},
+                         {"<Down*2>2<Enter><Enter>", {21, 64}, "1020-0200", {21, 69}},
+                         {"<Down*3>9999", {21, 75}, "BAD", {21, 64}, true},
+                         {"<Down*3>1020", {21, 75}, "   ", {21, 69}},
+                         {"<Down*3>10200100", {21, 75}, "BAD", {21, 69}, true},
+                         {"<End><F7><F8>", {21, 64}, "1020-0200", {21, 69}}});
+}
+
+TEST_F(ScreensTest, DefaultsAndChecksTheHeadersDates) {
+  Start();
+  Expect("42<Enter><PgDn*2>", {{"<Enter>", {15, 38}, "2% ", {16, 38}},
+                               {"<Enter*2>", {16, 38}, "03/15/26", {17, 38}},
+                               {"<Enter><Right>", {16, 38}, "  /  /  ", {16, 41}},
+                               {"<Enter*4>", {18, 38}, "12/31/99", {19, 38}},
+                               {"<Enter>2<Enter>3099", {16, 38}, "02/30/99", {16, 38}, true},
+                               {"<Enter>022928", {16, 38}, "02/29/28", {17, 38}},
+                               {"<Enter*9>", {21, 38}, "  /  /  ", {15, 64}},
+                               {"<Enter*6>130126", {21, 38}, "13/01/26", {21, 38}, true}});
+}
+
+TEST_F(ScreensTest, AFaultyHeaderIsNotSaved) {
+  Start();
+  Expect("<Alt-A>", {{"<F1>", {20, 64}, "     ", {20, 64}, true},
+                     {"42<Enter><End><Up*4>7<F1>", {18, 70}, "NOT FOUND", {18, 64}, true},
+                     {"42<Enter><End>1<F1>", {21, 75}, "BAD", {21, 64}, true},
+                     {"42<Enter><PgDn*2><Enter*2>13<F1>", {17, 38}, "13/00/00", {17, 38}, true}});
+  EXPECT_EQ(StoredNumbers(), "");
+}
+
+TEST_F(ScreensTest, RefusesKeysThatMeanNothingHere) {
+  Start();
+  for (const char* keys : {"<F6>", "<Alt-3>", "<Alt-4>", "<Alt-2><F1>", "<F10>", "<Alt-4>", "<F3>",
+                           "<Down><F3>", "<F4>x"}) {
+    EXPECT_EQ(rig_.Press(keys).Tones(), 1) << keys;
+  }
+  EXPECT_THAT(rig_.Press("<F4><Esc>").Line(2), HasSubstr("Screen 1 of 4"));
+}
+
+TEST_F(ScreensTest, LooksUpItemsLocationsAndAccounts) {
+  UseInventoryAndLedger();
+  Start();
+  const std::string toAccount = "BOLT<Enter*4>3<Enter*2>";
+  Expect("42<Enter><PgDn*2><Enter*3><Alt-2>",
+         {{"BOLT<Enter>", {5, 20}, "HEX BOLT", {5, 29}},
+          {"NUT<Enter>", {5, 1}, "NUT", {5, 1}, true},
+          {"<Enter>HEX<Enter>", {5, 1}, "BOLT ", {5, 29}},
+          {"<Enter>HEN<Enter>", {5, 1}, "     ", {5, 29}},
+          {"BOLT2<Enter><Left><Enter>", {5, 1}, "BOLT2", {5, 29}},
+          {"BOLT<Enter*2>", {22, 7}, "WAREHOUSE", {5, 35}},
+          {"BOLT<Enter*3>", {5, 35}, "03/15/26", {5, 44}},
+          {"BOLT<Enter*2>", {5, 44}, "24 ", {5, 35}},
+          {"BOLT2<Enter*2>", {5, 44}, Blanks(11), {5, 35}, true},
+          {"BOLT<Enter>2<Enter>", {22, 7}, "******* NOT FOUND *******", {5, 29}, true},
+          {"BOLT<Enter*2>023026", {5, 35}, "02/30/26", {5, 35}, true},
+          {toAccount, {21, 33}, "EXTENSION:        72.00", {5, 72}},
+          {toAccount + "<Enter>", {23, 1}, "G/L ACCT: SUPPLIES", {6, 1}},
+          {toAccount + "5000100<Enter>", {5, 72}, "5000-0100", {6, 1}},
+          {toAccount + "6000", {23, 1}, "G/L ACCT: NOT FOUND", {5, 72}, true},
+          {toAccount + "50000200", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
+          {toAccount + "<Right><Alt-Z><Enter>", {5, 72}, "1300-0000", {6, 1}},
+          {"BOLT<Enter><Left>MINE<Enter*4>3<Enter*2>", {5, 20}, "MINE ", {5, 72}}});
+
+  company_.Change("APONE", "P0", {{"unit_cost_source", "S"}});
+  company_.Change("APONE", "R0", {{"account_source", "L"}});
+  Start();
+  Expect("42<Enter><PgDn*2><Enter*3><Alt-2>" + toAccount,
+         {{"", {5, 44}, "15 ", {5, 72}}, {"<Enter>", {5, 72}, "1300-0000", {6, 1}}});
+}
+
+TEST_F(ScreensTest, AvailableCountsEveryLineOfNewOrdersAtTheLocation) {
+  UseInventoryAndLedger();
+  AddOrder("00001", "NP");
+  AddOrder("00002");
+  AddLine("00002", "BOLT", "00002", "100");
+  AddLine("00002", "BOLT", "00001", "7");
+  AddLine("00002", "BOLT2", "00001", "100");
+  AddOrder("00003", "AN");
+  company_.Add("POHDR", {{"order", "00004"}, {"status", "NN"}});
+  AddOrder("00005");
+  AddOrder("00006", "NP");
+  EXPECT_THAT(Start().Press("<Alt-2>BOLT<Enter>1<Enter>").Line(23),
+              StartsWith("QUAN:    1,000 AVAIL:     1,183"));
+}
+
+TEST_F(ScreensTest, ASecondDescriptionGoesIntoTheRowBelow) {
+  UseInventoryAndLedger();
+  company_.Change("APONE", "R3", {{"description_lines", "2"}});
+  Start().Press("<Alt-A>42<Enter><Alt-2>BOLT<Enter><Home><Down*14><F3><Esc><F1>");
+  EXPECT_EQ(Column("POLIN", OrderLine::Description.Part(0, 8)),
+            "HEX BOLT|IN BOXES|HEX BOLT|IN BOXES|");
+  EXPECT_EQ(Column("POLIN", OrderLine::ItemTypeFlag), "Y||Y||");
+}
+
+TEST_F(ScreensTest, TheTotalsAreTheSumsOverAllPages) {
+  AddOrder("00001");
+  for (int line = 2; line <= 16; ++line) AddLine("00001", "PIN", "00001", "1");
+  Inquire(Start(), "1").Press("<Alt-2>");
+  const std::pair<const char*, const char*> steps[] = {{"", "40.00"},
+                                                       {"<Right*8>50<Down>", "130.00"},
+                                                       {"<F3>", "228.00"},
+                                                       {"<F2>", "128.00"},
+                                                       {"<F9><F9>", "128.00"},
+                                                       {"<PgDn><Right*6>.125<PgUp>", "126.13"},
+                                                       {"<F5>1000<Enter>", "1,126.13"},
+                                                       {"<F5>7<Esc>", "1,126.13"}};
+  for (const auto& [keys, total] : steps) {
+    EXPECT_EQ(rig_.Press(keys).At(23, 57, 23), "INV TOTAL:" + AlignRight(total, 13)) << keys;
+  }
+  EXPECT_EQ(rig_.Press("<Esc>").Line(23),
+            " FREIGHT:  1,000.00" + Blanks(29) + "INVOICE TOTAL:        1,126.13");
+}
+
+TEST_F(ScreensTest, PassingThroughABlankRowLeavesNoLine) {
+  Start().Press("<Alt-A>42<Enter><Alt-2><Right*7><Down><Left><Esc><F1>");
+  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "00001|");
+}
+
+TEST_F(ScreensTest, ImportsLinesFromTheCheckNumbersFile) {
+  const std::string dated = FitText("NUT", 63) + "0401263          4      4";
+  for (const char* name : {"APC12345", "APC\\X"}) {
+    ASSERT_FALSE(company_.Files().WriteFile(
+        company_.Paths().BuildSlotDirectory("APVEND") + '\\' + name, dated + "\r\nNO DATE\r\n"));
+  }
+  const std::string toCheckNumber = "<F2><Alt-A>42<Enter><PgDn*2><Enter*4>";
+  EXPECT_EQ(Start().Press(toCheckNumber + "\\X<Alt-2>").At(5, 1, 3), "   ");
+  EXPECT_EQ(rig_.Press("<Esc><PgUp*2><Enter*4>123456<Alt-2>").At(5, 1, 3), "   ");
+
+  rig_.Press("<Esc>" + toCheckNumber + "123456<Alt-2>");
+  EXPECT_THAT(rig_.Line(21), HasSubstr("SUB TOTAL:        12.00"));
+  rig_.Press("<Esc><F1>");
+  EXPECT_EQ(Column("POLIN", OrderLine::ItemKey), "NUT|");
+}
+
+TEST_F(ScreensTest, DistributesOverJobs) {
+  UseJobCost();
+  company_.Change("APONE", "R4", {{"retention", "Y"}});
+  Start();
+  const std::string toAmounts = "7<Enter>10<Enter>LCY<Enter>";
+  Expect("42<Enter><Alt-4>",
+         {{"8<Enter>", {19, 42}, "* NOT FOUND *", {5, 1}, true},
+          {"7<Enter>10<Enter>E", {22, 12}, "NOT FOUND", {5, 13}, true},
+          {toAmounts + "<Enter>", {5, 38}, "10 ", {5, 46}},
+          {toAmounts + "<Enter>4<Enter*2>", {5, 54}, "4 ", {5, 62}},
+          {toAmounts + "<Enter*3>9.5<Enter*2>", {19, 57}, "J/C TOTAL:         9.50", {6, 1}},
+          {"<End><Up>3<Down><F3>", {19, 57}, "J/C TOTAL:         6.00", {17, 70}},
+          {"<End>3<F2>", {19, 57}, "J/C TOTAL:         0.00", {17, 1}}});
+}
+
+TEST_F(ScreensTest, JobCostWithoutSensibleLevelsHasNone) {
+  UseJobCost();
+  company_.Change("JCONE", "R2", {{"level2_length", "8224"}});
+  EXPECT_THAT(Start().Press("<Alt-4>").Line(3), testing::ContainsRegex("^ *TYPE "));
+  company_.Remove("JCONE", "R2");
+  EXPECT_THAT(Start().Press("<Alt-4>").Line(3), testing::ContainsRegex("^ *TYPE "));
+}
+
+}  // namespace
+}  // namespace podesk::entry
