@@ -4,7 +4,6 @@
 
 #include "frame/order_numbers.h"
 #include "records/company_mark.h"
-#include "records/control.h"
 #include "support/rig.h"
 
 namespace podesk::test {
@@ -32,7 +31,6 @@ TEST(SharedCompany, AServerThatDiesInAUnitEndsTheWorkstationWithNothingOfTheUnit
   const auto before = company.Contents();
   Rig rig(company);
   rig.Start([&](Frame& frame) {
-    frame.OpenFileSlot(Slot::Control, Control::PayablesFile);
     static_cast<void>(frame.RunUnit([&] {
       BumpParameterCounter(frame);
       company.Server().Kill();
