@@ -4,15 +4,23 @@
 #include "entry/entry_loader.h"
 #include "entry/order_entry.h"
 #include "menu/menu_program.h"
+#include "reports/commitments/commitment_report.h"
+#include "reports/open_orders/open_order_report.h"
+#include "reports/setup/setup_program.h"
 #include "selection/order_selection.h"
 #include "selection/selection_loader.h"
 #include "utilities/bridge_program.h"
+#include "utilities/index_program.h"
 
 namespace podesk {
 
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
       {MenuProgram, menu::RunApplicationMenu},
+      {"RPTSETUP", reports::RunReportSetup},
+      {"OPENLIST", reports::RunOpenOrderReport},
+      {"STOCKDUE", reports::RunCommitmentReport},
+      {SortIndexProgram, utilities::RunIndexGeneration},
       {"ORDLOAD", entry::LoadEntryScreens},
       {entry::EntryProgram, entry::RunOrderEntry},
       {BridgeProgram, utilities::RunReturnBridge},

@@ -56,12 +56,14 @@ class FormEditor : public FieldEditor {
   // Brings out the markers of the fields that carry this key, and no others.
   void ShowKeyMarkers(int keyNumber);
 
+  // As PgDn (+1) and PgUp (-1) do.
+  void GoToGroup(int step);
+
   // The first field that is not blank, by which an inquiry goes.
   std::optional<int> FirstFilledField();
 
  private:
   void ShowActionBar();
-  void GoToGroup(int step);
 
   Record& buffer_;
   ActionBar* actionBar_ = nullptr;

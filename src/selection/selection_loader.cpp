@@ -58,10 +58,10 @@ SelectionGrid LineGrid(bool requisitionNumbers) {
   std::vector<GridColumn> columns = {
       {"ITEM KEY", ItemKey}, {"DESCRIPTION", requisitionNumbers ? ShortDescription : Description}};
   if (requisitionNumbers) columns.push_back({"REQ #", RequisitionNumber});
-  columns.insert(columns.end(), {{"REQ DATE", RequiredDate},
-                                 {"QTY RMN", QuantityRemaining},
-                                 {"UNIT COST", UnitCost},
-                                 {"QTY RCV", QuantityToReceive}});
+  columns.push_back({"REQ DATE", RequiredDate});
+  columns.push_back({"QTY RMN", QuantityRemaining});
+  columns.push_back({"UNIT COST", UnitCost});
+  columns.push_back({"QTY RCV", QuantityToReceive});
   return LayoutGrid(1, columns);
 }
 
