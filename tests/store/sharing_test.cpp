@@ -173,7 +173,7 @@ TEST_P(TwoWorkstations, OwnerNamesReadOnlyFilesAndDirectories) {
 }
 
 // Without any lock: a unit that reads a counter and writes it back must never meet a conflict.
-TEST_P(TwoWorkstations, UnitsRunAsIfAloneAndEachGetsItsTurn) {
+TEST_P(TwoWorkstations, UnitsRunAsIfAlone) {
   constexpr int Workstations = 4, UnitsEach = 50;
   const auto count = [&] {
     Session session(database_);
@@ -192,6 +192,24 @@ TEST_P(TwoWorkstations, UnitsRunAsIfAloneAndEachGetsItsTurn) {
   for (int i = 0; i < Workstations; ++i) threads.emplace_back(count);
   threads.clear();
   EXPECT_EQ(Contents(alice_).front(), "A200");
+}
+
+TEST_P(TwoWorkstations, OneThatWritesUnitAfterUnitLetsAnotherIn) {
+  constexpr int SilentRetries = 10;
+  const auto work = std::chrono::milliseconds(100);
+  const std::jthread busy([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      const ScopedTransaction unit(alice_.Records(), Unit);
+      std::this_thread::sleep_for(work);
+    }
+  });
+  for (int round = 0; round < 10; ++round) {
+    std::this_thread::sleep_for(work / 2);
+    int refusals = 0;
+    while (ScopedTransaction(bob_.Records(), Unit).Begun() != Ok) {
+      ASSERT_LE(++refusals, SilentRetries);
+    }
+  }
 }
 
 ON_BOTH_STORES(TwoWorkstations);
