@@ -1,5 +1,8 @@
 #include "programs.h"
 
+#include "changes/change_entry.h"
+#include "changes/change_posting.h"
+#include "changes/order_purge.h"
 #include "codes/code_file_program.h"
 #include "entry/entry_loader.h"
 #include "entry/order_entry.h"
@@ -17,6 +20,9 @@ namespace podesk {
 std::span<const Program> AllPrograms() {
   static const Program programs[] = {
       {MenuProgram, menu::RunApplicationMenu},
+      {"ITEMCHG", changes::RunLineItemChanges},
+      {"CHGPOST", changes::RunChangePosting},
+      {"ORDCLEAN", changes::RunOrderPurge},
       {"RPTSETUP", reports::RunReportSetup},
       {"OPENLIST", reports::RunOpenOrderReport},
       {"STOCKDUE", reports::RunCommitmentReport},

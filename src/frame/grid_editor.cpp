@@ -23,7 +23,8 @@ void GridEditor::Repaint() {
   ShowFields();
 }
 
-void GridEditor::PaintGrid(std::string_view title, std::string_view headings, int pageColumn) {
+void GridEditor::PaintGrid(std::string_view title, std::string_view headings, int pageColumn,
+                           int ruleWidth) {
   Screen& screen = Owner().Display();
   const Palette& colours = Owner().Colours();
   const int top = Table().Fields.back().Row - 1;
@@ -32,7 +33,7 @@ void GridEditor::PaintGrid(std::string_view title, std::string_view headings, in
   screen.Write(1, CentreOffset(Screen::Columns, title) + 1, title, colours.Normal);
   screen.Write(1, pageColumn, FormatPicture("PAGE ##", {rows_.PageNumber()}), colours.Accent);
   for (const int row : {2, top, bottom}) {
-    screen.Fill(row, 1, Screen::Columns, Glyph::Horizontal, colours.Accent);
+    screen.Fill(row, 1, ruleWidth, Glyph::Horizontal, colours.Accent);
   }
   screen.Write(3, 1, FitText(headings, Screen::Columns), colours.Reverse);
 

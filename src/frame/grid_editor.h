@@ -30,7 +30,8 @@ class GridEditor : public FieldEditor {
 
   // Clears the screen to the title and page number, a rule, the column headings and the empty
   // grid, which has a line or the sign of a date or account before every field but the first.
-  void PaintGrid(std::string_view title, std::string_view headings, int pageColumn = 72);
+  void PaintGrid(std::string_view title, std::string_view headings, int pageColumn = 72,
+                 int ruleWidth = Screen::Columns);
 
   // Shows that page, with the cursor in its first field.
   void GoToPage(int pageNumber);

@@ -4,7 +4,7 @@
 
 #include "frame/code_lookup.h"
 
-namespace podesk::entry {
+namespace podesk {
 
 // Looks a name up in a file whose key 0 is a code and whose key 1 is the start of `nameField`.
 // Gives the record at or after that name, or the one that browsing leads to, or null.
@@ -14,4 +14,4 @@ namespace podesk::entry {
 const Record* LookUpName(SlotFile file, TextField nameField, std::string_view name,
                          std::string_view currentCode, FieldVisit visit);
 
-}  // namespace podesk::entry
+}  // namespace podesk

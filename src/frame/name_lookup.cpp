@@ -1,8 +1,8 @@
-#include "entry/name_lookup.h"
+#include "frame/name_lookup.h"
 
 #include "records/payables.h"
 
-namespace podesk::entry {
+namespace podesk {
 
 const Record* LookUpName(SlotFile file, TextField nameField, std::string_view name,
                          std::string_view currentCode, FieldVisit visit) {
@@ -17,4 +17,4 @@ const Record* LookUpName(SlotFile file, TextField nameField, std::string_view na
   return file.Read(Operation::GetGreaterOrEqual, ByName, key);
 }
 
-}  // namespace podesk::entry
+}  // namespace podesk

@@ -1,0 +1,203 @@
+// The part of ChangeGrid that looks up, checks and fills in cells.
+
+#include "changes/change_grid.h"
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "frame/name_lookup.h"
+#include "records/inventory.h"
+#include "records/ledger.h"
+#include "records/order_header.h"
+#include "records/order_line.h"
+#include "records/payables.h"
+
+namespace podesk::changes {
+
+int ChangeGrid::LeaveField(int field, FieldVisit visit) {
+  const bool inventory = Owner().Common().InventoryInterface;
+  const auto onIf = [&](bool passed) { return passed ? field + 1 : field; };
+  switch (field) {
+    case ChangeColumn::Order:
+      return onIf(IsZeroOrBlank(Text(field)) || LookUpOrderForChanges(visit));
+    case ChangeColumn::Item:
+      if (!inventory || IsZeroOrBlank(Text(field))) break;
+      return LookUpItemForChanges(visit) ? ChangeColumn::Location : field;
+    case ChangeColumn::Description:
+      return onIf(!inventory || IsZeroOrBlank(Text(field)) || LookUpItemByDescription(visit));
+    case ChangeColumn::Location:
+      DefaultLocation();
+      return onIf(!HasStockItem() || IsZeroOrBlank(Text(field)) || LookUpLocationAndCost(visit));
+    case ChangeColumn::Month: return DefaultRequestDate() ? CheckRequestDate() : field + 1;
+    case ChangeColumn::Year: return CheckRequestDate();
+    case ChangeColumn::Account:
+      return DefaultAccount() ? LeaveField(ChangeColumn::SubAccount, visit) : field + 1;
+    case ChangeColumn::SubAccount:
+      return onIf(!HasChart() || IsZeroOrBlank(Value(ChangeColumn::Account)) ||
+                  CheckLedgerAccount(visit));
+    default: break;
+  }
+  return field + 1;
+}
+
+void ChangeGrid::BrowseColumn(int field, FieldVisit visit) {
+  const bool inventory = Owner().Common().InventoryInterface;
+  Edited(field);
+  if (field == ChangeColumn::Order) {
+    LookUpOrderForChanges(visit);
+  } else if (field == ChangeColumn::Item && inventory) {
+    LookUpItemForChanges(visit);
+  } else if (field == ChangeColumn::Description && inventory) {
+    LookUpItemByDescription(visit);
+  } else if (field == ChangeColumn::Location && HasStockItem()) {
+    LookUpLocationAndCost(visit);
+  } else if ((field == ChangeColumn::Account || field == ChangeColumn::SubAccount) && HasChart()) {
+    CheckLedgerAccount(visit);
+  } else {
+    Refuse();
+  }
+}
+
+// Leaves the code found in the cell, or with the tone the code that was looked for.
+const Record* ChangeGrid::LookUpCellValue(Slot slot, int field, FieldVisit visit) {
+  const SlotFile file = Owner().File(slot);
+  const std::string code = CodeIn(field);
+  const Record* found = LookUpCodeField(file, ByCode, code, visit);
+  if (found != nullptr) {
+    SpreadText(field, file.CurrentKey());
+  } else {
+    if (!IsZeroOrBlank(code)) SpreadText(field, code);
+    Refuse();
+  }
+  return found;
+}
+
+bool ChangeGrid::LookUpOrderForChanges(FieldVisit visit) {
+  using namespace OrderHeader;
+  const Record* header = LookUpCellValue(Slot::Orders, ChangeColumn::Order, visit);
+  if (header == nullptr) {
+    Refuse();
+    ShowOrder("***** ORDER NOT FOUND ***** ", "", "");
+    return false;
+  }
+  ShowOrder(Join("VEND:", (*header)[VendorBlock.Name]), DateDisplayText((*header)[OrderDate]),
+            DateDisplayText((*header)[RequiredDate]));
+  defaults_.RequestDate = (*header)[RequiredDate];
+  if (const Record* vendor = Owner().File(Slot::Vendors).Find((*header)[VendorBlock.Key])) {
+    defaults_.VendorLocation = (*vendor)[Vendor::Location];
+    defaults_.VendorAccount = (*vendor)[Vendor::ExpenseAccount];
+  }
+  return true;
+}
+
+void ChangeGrid::ShowOrder(std::string_view vendor, std::string_view ordered,
+                           std::string_view requested) {
+  Screen& screen = Owner().Display();
+  const ColourPair colours = Owner().Colours().Normal;
+  screen.Write(InfoRow, 1, FitText(vendor, InfoWidth), colours);
+  screen.Write(InfoRow, 50, FitText(ordered, 8), colours);
+  screen.Write(InfoRow, 72, FitText(requested, 8), colours);
+}
+
+bool ChangeGrid::LookUpItemForChanges(FieldVisit visit) {
+  const Record* item = LookUpCellValue(ItemSlot, ChangeColumn::Item, visit);
+  item != nullptr ? TakeItem(*item, visit) : Refuse();
+  return item != nullptr;
+}
+
+bool ChangeGrid::LookUpItemByDescription(FieldVisit visit) {
+  const Record* item =
+      LookUpName(Owner().File(ItemSlot), Item::Description, Text(ChangeColumn::Description),
+                 CodeIn(ChangeColumn::Item), visit);
+  item != nullptr ? TakeItem(*item, visit) : Refuse();
+  return item != nullptr;
+}
+
+void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
+  using namespace PendingChange;
+  const int row = CurrentRow();
+  Buffer(row)
+      .Set(ItemKey, item[Item::Key])
+      .Set(Description, item[Item::Description])
+      .Set(ItemTypeFlag, item[Item::Type]);
+  ShowRow(row);
+  // An item that is only browsed past must leave nothing behind in the next row.
+  if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
+    PlaceSecondDescription(item[Item::SecondDescription]);
+  }
+}
+
+void ChangeGrid::PlaceSecondDescription(std::string_view description) {
+  using namespace PendingChange;
+  const int below = CurrentRow() + 1;
+  if (IsBlank(description) || below > RowCount() || !IsBlank(Buffer(below)[Description])) return;
+  Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
+  ShowRow(below);
+}
+
+bool ChangeGrid::HasStockItem() {
+  return Owner().Common().InventoryInterface && !IsBlank(Text(ChangeColumn::Item));
+}
+
+void ChangeGrid::DefaultLocation() {
+  if (!IsBlank(Text(ChangeColumn::Item)) && IsBlank(Text(ChangeColumn::Location))) {
+    SetText(ChangeColumn::Location, defaults_.VendorLocation);
+  }
+}
+
+bool ChangeGrid::LookUpLocationAndCost(FieldVisit visit) {
+  if (LookUpCellValue(LocationNameSlot, ChangeColumn::Location, visit) == nullptr) return false;
+  const std::string key = Text(ChangeColumn::Item) + Text(ChangeColumn::Location);
+  if (const Record* itemLocation = Owner().File(ItemLocationSlot).Find(key)) {
+    defaults_.LocationAccount = (*itemLocation)[ItemLocation::Account];
+    DefaultUnitCost(*itemLocation);
+  }
+  return true;
+}
+
+void ChangeGrid::DefaultUnitCost(const Record& itemLocation) {
+  const char source = Owner().Options().UnitCostSource;
+  if (source != 'L' && source != 'S') return;
+  const double cost =
+      itemLocation[source == 'L' ? ItemLocation::LastCost : ItemLocation::StandardCost];
+  if (!IsNegligible(cost) && cost != NumberValue(Text(ChangeColumn::UnitCost))) {
+    StoreNumberInField(ChangeColumn::UnitCost, cost);
+  }
+}
+
+bool ChangeGrid::DefaultRequestDate() {
+  if (!IsBlank(Value(ChangeColumn::Month))) return false;
+  SpreadText(ChangeColumn::Month, defaults_.RequestDate);
+  return true;
+}
+
+// Gives the column to go to.
+int ChangeGrid::CheckRequestDate() {
+  return CheckDateField(ChangeColumn::Month) ? ChangeColumn::UnitCost : ChangeColumn::Month;
+}
+
+bool ChangeGrid::HasChart() {
+  return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart);
+}
+
+bool ChangeGrid::DefaultAccount() {
+  const bool started =
+      !IsBlank(Text(ChangeColumn::Order)) || !Text(ChangeColumn::Item).starts_with(' ');
+  if (!started || !IsBlank(Text(ChangeColumn::Account))) return false;
+  const bool fromVendor = Owner().Common().CompanySystemFlag10 == 'V';
+  SpreadText(ChangeColumn::Account,
+             FitText(fromVendor ? defaults_.VendorAccount : defaults_.LocationAccount,
+                     PendingChange::Account.Length));
+  return true;
+}
+
+bool ChangeGrid::CheckLedgerAccount(FieldVisit visit) {
+  constexpr int NameWidth = 21;
+  const Record* account = LookUpCellValue(Slot::Chart, ChangeColumn::Account, visit);
+  const std::string_view name =
+      account != nullptr ? (*account)[LedgerAccount::Description] : "NOT FOUND";
+  Screen& screen = Owner().Display();
+  screen.Blank(InfoRow, 1, InfoWidth, Owner().Colours().Normal);
+  screen.Write(InfoRow, 1, "G/L ACCT: " + FitText(name, NameWidth), Owner().Colours().Reverse);
+  return account != nullptr;
+}
+
+}  // namespace podesk::changes
