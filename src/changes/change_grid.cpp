@@ -46,7 +46,7 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
     frame.OpenFileSlot(ItemLocationSlot, ItemLocation::FileName);
     frame.OpenFileSlot(LocationNameSlot, LocationName::FileName);
   }
-  Bind(Key::F1, [this] { Rows().PageNumber() == 1 ? Finish() : Refuse(); });
+  Bind(Key::F1, [this] { Process(); });
   Bind(Key::F2, [this] { ClearRow(); });
   Bind(Key::F3, [this] { CopyCellFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(ChangeColumn::Description); });
@@ -76,6 +76,11 @@ void ChangeGrid::PaintScreen() {
 
 void ChangeGrid::DrawBottomLines() {
   ShowStatusLines(Owner(), "<F1>=Process, <F2>=Clear, <Home>,<End>,<PgUp>,<PgDn>,<Esc>=Exit");
+}
+
+void ChangeGrid::Process() {
+  if (Rows().PageNumber() != 1) return Refuse();
+  if (Owner().CheckWriteAccess()) Finish();
 }
 
 void ChangeGrid::CopyCellFromAbove() {

@@ -42,6 +42,7 @@ class ChangeGrid final : public GridEditor {
   void PaintScreen() override;
   void DrawBottomLines();
   void Edited(int /*field*/) override { entriesChanged_ = true; }
+  void Process();
   void CopyCellFromAbove();
   void Escape();
   bool AskToAbort();

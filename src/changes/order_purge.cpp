@@ -70,6 +70,8 @@ void PurgeOrders(Frame& frame, const OrderPurger& purger, std::span<const std::s
 
 void RunOrderPurge(Frame& frame) {
   frame.SetProgramTitle("PURGE COMPLETED ORDERS");
+  frame.OpenStatusWindow();
+  if (!frame.CheckWriteAccess()) return;
   const OrderPurger purger(frame);
   const auto request = AskPurgeDates(frame);
   if (!request) return;
