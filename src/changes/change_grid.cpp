@@ -53,6 +53,7 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
   Ignore({Key::F5, Key::F6, Key::F9, Key::F10});
   BindBrowseKeys([this](int field, FieldVisit visit) { BrowseColumn(field, visit); });
   Bind(Key::HotKey, [this] { ZoomCurrentField(ZoomName(0, CurrentField())); });
+  Bind(Key::End, [this] { GoToLastCellOrPage(); });
   Bind(Key::Esc, [this] { Escape(); });
 }
 
@@ -85,6 +86,12 @@ void ChangeGrid::Process() {
 
 void ChangeGrid::CopyCellFromAbove() {
   if (CopyFieldFromAbove(Table()[CurrentField()].Place)) CheckAndGoOn();
+}
+
+// Unlike in other grids, also on the last page End leads from the last cell to the first.
+void ChangeGrid::GoToLastCellOrPage() {
+  const bool there = CurrentRow() == RowCount() && CurrentField() == Table().LastField();
+  there ? GoToPage(Rows().PageCount()) : GoToLastField();
 }
 
 void ChangeGrid::Escape() {

@@ -44,6 +44,7 @@ class ChangeGrid final : public GridEditor {
   void Edited(int /*field*/) override { entriesChanged_ = true; }
   void Process();
   void CopyCellFromAbove();
+  void GoToLastCellOrPage();
   void Escape();
   bool AskToAbort();
 

@@ -132,6 +132,7 @@ TEST_F(ChangeEntryTest, RecordsEveryPageFromTheFirstOnly) {
   AddChanges(18);
   EXPECT_EQ(Start().Press("<F2><End><End>").At(1, 73, 7), "PAGE  2");
   EXPECT_EQ(rig_.At(5, 64, 2), "18");
+  EXPECT_EQ(rig_.Press("<End><End>").Cursor(), (ScreenPlace{5, 1}));
   EXPECT_EQ(rig_.Press("<PgDn>12<Right*8>19<F1>").Tones(), 1);
   EXPECT_EQ(rig_.Press("<Esc>").At(1, 73, 7), "PAGE  1");
   rig_.Press("<F1>");
