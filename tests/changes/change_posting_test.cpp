@@ -130,6 +130,7 @@ TEST_F(ChangePostingTest, ListsTheChangesAndOffersTheOptionsAgain) {
       "POTRAN",
       {BoltChange("00099", "1.5").Set(UnitCost, "12345.5").Set(RequisitionNumber, "00000"),
        BoltChange("00012", "-3").Set(RequisitionNumber, "00077"),
+       BoltChange("00012", "2").Set(UnitCost, "0.25"),
        BoltChange("00012", "1234567").Set(UnitCost, ".125").Clear(RequiredDate)});
   const auto before = company_.Contents();
   EXPECT_THAT(rig_.Start("CHGPOST").Press("<Enter><Down><Enter>").Text(),
