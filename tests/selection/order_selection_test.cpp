@@ -293,6 +293,13 @@ TEST_F(SelectionTest, TheLineTotalFollowsTheLinesAndNothingElse) {
   EXPECT_EQ(rig_.Press("<F1>").Tones(), 1);
 }
 
+TEST_F(SelectionTest, HomeAndPageUpTurnBackOnlyFromALaterPage) {
+  Start();
+  EXPECT_EQ(Inquire("42").Press("<Alt-2><Down><Right><PgUp>").Cursor(), (ScreenPlace{6, 74}));
+  EXPECT_THAT(rig_.Press("<PgDn><Down><Home>").Line(1), HasSubstr("PAGE  2"));
+  EXPECT_THAT(rig_.Press("<Right><Home>").Line(1), HasSubstr("PAGE  1"));
+}
+
 TEST_F(SelectionTest, TheOptionsShapeTheLineScreen) {
   company_.Change("APONE", "P0",
                   {{"show_cost", "N"}, {"fill_received", "N"}, {"requisition_numbers", "Y"}});
