@@ -270,6 +270,18 @@ TEST_F(SelectionTest, SerialRowsOnPagesNeverShownAreChecked) {
   EXPECT_EQ(serials[15], Serial("GLUE", "X", "20"));
 }
 
+TEST_F(SelectionTest, RetypingAQuantityMakesTheSerialRowsThatAreMissing) {
+  Start();
+  FillIn().Press(Select);
+  company_.Remove("POSER", "00042");
+  Inquire("42").Press("<Alt-2><Down><Right>3<Esc>").Press(Select);
+  EXPECT_THAT(rig_.TextOfPauses(), HasSubstr("SERIAL #'S NOT FILLED IN"));
+  rig_.Press("<Alt-3><Down*2>D4<Esc>").Press(Select);
+  EXPECT_THAT(company_.All("POSER"),
+              ElementsAre(Serial("DRILL", "D2"), Serial("DRILL", "D3"), Serial("DRILL", "D4"),
+                          Serial("GLUE", "G1", "20")));
+}
+
 TEST_F(SelectionTest, AHugeSerialisedQuantityIsRefused) {
   Start();
   FillIn().Press("<Alt-2><Right><Down>9999999<Alt-3>");
