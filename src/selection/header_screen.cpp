@@ -90,7 +90,12 @@ bool HeaderScreen::PassesChecks() {
     ShowCheckMessage(Owner(), "SERIAL #'S NOT FILLED IN");
     return false;
   }
-  if (!CheckHeaderDates()) return false;
+  if (CheckHeaderDates() && IsInBalance()) return true;
+  Refuse();
+  return false;
+}
+
+bool HeaderScreen::IsInBalance() {
   const auto imbalance = CheckJobCostBalance(
       receipt_.Lines().All(), JobCostTotal(receipt_.JobCost().All()), Owner().Common());
   if (imbalance) ShowCheckMessage(Owner(), *imbalance);

@@ -26,6 +26,7 @@ class HeaderScreen final : public SelectionScreen<FormEditor> {
   void Process();
   bool PassesChecks();
   bool CheckHeaderDates();
+  bool IsInBalance();
 
   bool CheckVendor(int field, FieldVisit visit);
   const Record* LookUpVendorName(FieldVisit visit);
