@@ -44,13 +44,15 @@ class ChangeGrid final : public GridEditor {
   void Edited(int /*field*/) override { entriesChanged_ = true; }
   void Process();
   void CopyCellFromAbove();
+  void ZoomCurrentCell() { ZoomCurrentField(ZoomName(0, CurrentField())); }
   void GoToLastCellOrPage();
   void Escape();
   bool AskToAbort();
 
   // --- The checks, in change_grid_checks.cpp. False keeps the cursor in the cell.
 
-  int LeaveField(int field, FieldVisit visit) override;
+  int LeaveField(int field, FieldVisit visit) override { return RunColumnCheck(field, visit); }
+  int RunColumnCheck(int field, FieldVisit visit);
   void BrowseColumn(int field, FieldVisit visit);
   const Record* LookUpCellValue(Slot slot, int field, FieldVisit visit);
 

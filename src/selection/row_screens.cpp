@@ -20,8 +20,7 @@ RowScreen::RowScreen(ScreenNo number, ActionBar& actions, Frame& frame, const Se
       grid_(grid),
       texts_(texts),
       receipt_(receipt) {
-  Bind(Key::HotKey,
-       [this, number] { ZoomCurrentField(ZoomName(static_cast<int>(number), CurrentField())); });
+  Bind(Key::HotKey, [this, number] { ZoomSelectionField(number); });
 }
 
 void RowScreen::PaintScreen() {

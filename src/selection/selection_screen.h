@@ -40,6 +40,10 @@ class SelectionScreen : public Editor {
     if constexpr (std::derived_from<Editor, GridEditor>) BindPagingKeys();
   }
 
+  void ZoomSelectionField(ScreenNo number) {
+    this->ZoomCurrentField(this->ZoomName(static_cast<int>(number), this->CurrentField()));
+  }
+
  private:
   // Here Home turns to page 1 from anywhere in the first row, and on page 1 PgUp moves nothing.
   void BindPagingKeys() {
