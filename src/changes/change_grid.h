@@ -72,7 +72,6 @@ class ChangeGrid final : public GridEditor {
   bool DefaultRequestDate();
   int CheckRequestDate();
 
-  bool HasChart();
   bool DefaultAccount();
   bool CheckLedgerAccount(FieldVisit visit);
 

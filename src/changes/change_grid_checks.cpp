@@ -174,10 +174,6 @@ int ChangeGrid::CheckRequestDate() {
   return CheckDateField(ChangeColumn::Month) ? ChangeColumn::UnitCost : ChangeColumn::Month;
 }
 
-bool ChangeGrid::HasChart() {
-  return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart);
-}
-
 bool ChangeGrid::DefaultAccount() {
   const bool started =
       !IsBlank(Text(ChangeColumn::Order)) || !Text(ChangeColumn::Item).starts_with(' ');
