@@ -88,6 +88,15 @@ void ChangeGrid::CopyCellFromAbove() {
   if (CopyFieldFromAbove(Table()[CurrentField()].Place)) CheckAndGoOn();
 }
 
+// An account that is not found leaves the cursor in its second half, so that half zooms too.
+void ChangeGrid::ZoomCurrentCell() {
+  const int field = CurrentField();
+  if (field != ChangeColumn::SubAccount) return ZoomCurrentField(ZoomName(0, field));
+  GoTo(ChangeColumn::Account);
+  ZoomCurrentCell();
+  if (CurrentField() == ChangeColumn::Account) GoTo(field);
+}
+
 // Unlike in other grids, also on the last page End leads from the last cell to the first.
 void ChangeGrid::GoToLastCellOrPage() {
   const bool there = CurrentRow() == RowCount() && CurrentField() == Table().LastField();

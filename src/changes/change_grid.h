@@ -44,7 +44,7 @@ class ChangeGrid final : public GridEditor {
   void Edited(int /*field*/) override { entriesChanged_ = true; }
   void Process();
   void CopyCellFromAbove();
-  void ZoomCurrentCell() { ZoomCurrentField(ZoomName(0, CurrentField())); }
+  void ZoomCurrentCell();
   void GoToLastCellOrPage();
   void Escape();
   bool AskToAbort();

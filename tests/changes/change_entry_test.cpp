@@ -103,6 +103,9 @@ TEST_F(ChangeEntryTest, BrowsesAndZoomsThroughTheCodes) {
   EXPECT_EQ(rig_.Line(6),
             "00012│BOLT              │HEX BOLT, │MAIN │  /  /  │12.5       │       │5000-0100");
   EXPECT_THAT(rig_.Line(23), StartsWith("G/L ACCT: SUPPLIES"));
+
+  EXPECT_EQ(rig_.Press("<Right*10><Alt-Z><Esc>").Cursor(), (ScreenPlace{7, 77}));
+  EXPECT_EQ(rig_.Press("<Alt-Z><Enter>").At(7, 72, 9), "5000-0100");
 }
 
 TEST_F(ChangeEntryTest, EditsTheWholeCell) {
