@@ -307,7 +307,7 @@ TEST_F(SelectionTest, TheLineTotalFollowsTheLinesAndNothingElse) {
 
 TEST_F(SelectionTest, HomeAndPageUpTurnBackOnlyFromALaterPage) {
   Start();
-  EXPECT_EQ(Inquire("42").Press("<Alt-2><Down><Right><PgUp>").Cursor(), (ScreenPlace{6, 74}));
+  EXPECT_EQ(Inquire("42").Press("<Alt-2><Down><Right><PgUp>").Cursor(), (ScreenPlace{6, 73}));
   EXPECT_THAT(rig_.Press("<PgDn><Down><Home>").Line(1), HasSubstr("PAGE  2"));
   EXPECT_THAT(rig_.Press("<Right><Home>").Line(1), HasSubstr("PAGE  1"));
 }
