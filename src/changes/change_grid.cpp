@@ -52,7 +52,12 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
   Bind(Key::F4, [this] { ShowFullDescriptions(ChangeColumn::Description); });
   Ignore({Key::F5, Key::F6, Key::F9, Key::F10});
   BindBrowseKeys([this](int field, FieldVisit visit) { BrowseColumn(field, visit); });
-  Bind(Key::HotKey, [this] { ZoomCurrentField(ZoomName(0, CurrentField())); });
+  Bind(Key::HotKey, [this] {
+    const int field = CurrentField();
+    // A pick by description begins with the item key.
+    const int first = field == ChangeColumn::Description ? ChangeColumn::Item : field;
+    if (const auto pick = PickByZoom(ZoomName(0, field), field)) TakePick(first, *pick);
+  });
   Bind(Key::Esc, [this] { Escape(); });
 }
 

@@ -24,7 +24,7 @@ HeaderScreen::HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderD
   if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
   Bind(Key::F1, [this] { Process(); });
   Bind(Key::F4, [this] { SwitchDropShip(); });
-  Bind(Key::HotKey, [this] { Zoom(); });
+  Bind(Key::HotKey, [this] { HotKeyWindow(); });
   Ignore({Key::F3, Key::F5, Key::Alt1});
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
@@ -126,14 +126,17 @@ void HeaderScreen::SwitchDropShip() {
 
 // The window must list the file in which the pick is then looked up, so for a drop-ship order the
 // ship-to fields have definitions of their own, whose names end in the letter of the source.
-void HeaderScreen::Zoom() {
-  if (CurrentField() == HeaderField::CashAccountEnd) GoTo(HeaderField::CashAccount);
-  const int field = CurrentField();
+//
+// A pick by name begins with the key, which tells two records of one name apart.
+void HeaderScreen::HotKeyWindow() {
+  using namespace HeaderField;
+  const int field = CurrentField() == CashAccountEnd ? CashAccount : CurrentField();
   std::string name = ZoomName(ScreenNumber, field);
-  if ((field == HeaderField::ShipToKey || field == HeaderField::ShipToName) && ShipsToCustomer()) {
+  if ((field == ShipToKey || field == ShipToName) && ShipsToCustomer()) {
     name += Owner().Options().ShipToSource == 'C' ? 'C' : 'S';
   }
-  ZoomCurrentField(name);
+  const bool byName = field == VendorName || field == ShipToName;
+  if (const auto pick = PickByZoom(name, field)) TakePick(byName ? field - 1 : field, *pick);
 }
 
 void HeaderScreen::Process() {

@@ -44,7 +44,7 @@ class HeaderScreen final : public FormEditor {
   void ShowInvoiceTotalLine();
   void ShowBeside(int field, int offset, std::string_view text);
   void SwitchDropShip();
-  void Zoom();
+  void HotKeyWindow();
   void Process();
 
   // In header_checks.cpp. A check that gives a number gives the field to go to.

@@ -37,7 +37,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
     lineExtension_ = 0;
     GoToPage(Rows().PageNumber() + 1);
   });
-  Bind(Key::HotKey, [this] { Zoom(); });
+  Bind(Key::HotKey, [this] { HotKeyWindow(); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
   });
@@ -132,9 +132,13 @@ void LineScreen::CopyFromAbove() {
   GoTo(std::min(field + 1, Table().LastField()));
 }
 
-void LineScreen::Zoom() {
-  if (CurrentField() == LineField::AccountEnd) GoTo(LineField::Account);
-  ZoomCurrentField(ZoomName(ScreenNumber, CurrentField()));
+// A pick by description begins with the item key, which tells two items described alike apart.
+void LineScreen::HotKeyWindow() {
+  using namespace LineField;
+  const int field = CurrentField() == AccountEnd ? Account : CurrentField();
+  if (const auto pick = PickByZoom(ZoomName(ScreenNumber, field), field)) {
+    TakePick(field == Description ? ItemKey : field, *pick);
+  }
 }
 
 }  // namespace podesk::entry

@@ -110,6 +110,22 @@ TEST_F(ScreensTest, ADropShipOrderGoesToACustomer) {
                         {"<Alt-Z><Down><Enter>", {7, 50}, "BAKER WEST", {15, 11}}});
 }
 
+TEST_F(ScreensTest, AZoomTakesTheRecordPickedAmongNamesakes) {
+  UseInventoryAndLedger();
+  company_.Change("APONE", "P0", {{"receivables", "Y"}, {"ship_to_source", "S"}});
+  company_.Add("APVEND", {{"key", "00044"}, {"name", "AMERICAN STEEL"}, {"city", "YORK"}});
+  company_.Add("ARSHIP", {{"key", "00001"}, {"name", "DOCK"}, {"city", "LIMA"}});
+  company_.Add("ARSHIP", {{"key", "00002"}, {"code", "001"}, {"name", "OFFICE"}});
+  company_.Add("ARSHIP", {{"key", "00002"}, {"code", "002"}, {"name", "DOCK"}, {"city", "RENO"}});
+  company_.Add("IVMAST", {{"item", "BOLT3"}, {"description", "HEX BOLT, ZINC PLATED, 10 MM"}});
+  Start();
+  Expect("", {{"<Down><Alt-Z><Down*2><Enter>", {11, 10}, "YORK", {6, 50}},
+              {"<F4><PgDn><Down><Alt-Z><Down><Enter>", {11, 50}, "RENO", {15, 11}},
+              {"<Alt-2><Right><Alt-Z><Down*2><Enter>", {5, 1}, "BOLT3", {5, 29}},
+              {"<Alt-2><End><Alt-Z><Esc>", {19, 72}, "    -    ", {19, 77}},
+              {"<End><Alt-Z><Esc>", {21, 64}, "    -    ", {21, 69}}});
+}
+
 TEST_F(ScreensTest, ChecksTheHeadersCodes) {
   Start();
   Expect(ToNumber + "<Down*3>", {{"<Enter>", {18, 12}, "NN NEW - NOT P", {19, 12}},
