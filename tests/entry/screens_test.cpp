@@ -284,6 +284,15 @@ TEST_F(ScreensTest, DistributesOverJobs) {
           {"<End>3<F2>", {19, 57}, "J/C TOTAL:         0.00", {17, 1}}});
 }
 
+TEST_F(ScreensTest, OffersTheCompanysOwnCostTypes) {
+  UseJobCost();
+  company_.Change("JCONE", "R3", {{"type2_code", "X"}, {"type2_name", "EXPLOSIVES"}});
+  Start();
+  Expect("<Alt-4><Right*2>", {{"<Alt-Z><Down><Enter>", {22, 12}, "EXPLOSIVES", {5, 15}},
+                              {"X<Left><Alt-Z><Enter>", {5, 13}, "X", {5, 15}},
+                              {"<Alt-Z><Esc>", {5, 13}, " ", {5, 13}}});
+}
+
 TEST_F(ScreensTest, JobCostWithoutSensibleLevelsHasNone) {
   UseJobCost();
   company_.Change("JCONE", "R2", {{"level2_length", "8224"}});
