@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/dates.h"
 #include "common/numbers.h"
 #include "entry/entry_slots.h"
 #include "entry/header_screen.h"
@@ -38,8 +37,7 @@ struct HeaderScreen::CodeFile {
 
 int HeaderScreen::LeaveField(int field, FieldVisit visit) {
   const bool blank = IsBlank(Value(field));
-  if (std::ranges::count(RequiredDates, field) != 0 &&
-      (blank || (!visit.Typed && IsNoDate(Value(field))))) {
+  if (blank && std::ranges::count(RequiredDates, field) != 0) {
     DefaultDateField(field);
     return field + DateFieldCount;
   }

@@ -1,6 +1,5 @@
 // The part of LineScreen that fills in defaults and checks the fields.
 
-#include "common/dates.h"
 #include "entry/entry_slots.h"
 #include "entry/line_screen.h"
 #include "entry/screen_tables.h"
@@ -17,7 +16,7 @@ namespace Field = LineField;
 
 int LineScreen::LeaveField(int field, FieldVisit visit) {
   const bool blank = IsBlank(Value(field));
-  if (field == Field::RequiredDate && (blank || (!visit.Typed && IsNoDate(Value(field))))) {
+  if (field == Field::RequiredDate && blank) {
     SpreadText(field, draft_.Header()[OrderHeader::RequiredDate]);
     return Field::UnitCost;
   }

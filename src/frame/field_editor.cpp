@@ -170,7 +170,9 @@ bool FieldEditor::CheckDateField(int monthField) {
 
 void FieldEditor::CheckAndGoOn() {
   const bool wraps = wrapsAtEnd_ || filled_;
-  GoOnTo(LeaveField(cursor_.Field, Visit()), wraps);
+  const int next = LeaveField(cursor_.Field, Visit());
+  // A check that has filled the fields up to the very last is as good as typing them full.
+  GoOnTo(next, wraps || next > cursor_.Field + 1);
 }
 
 void FieldEditor::GoOnTo(int field, bool wraps) {
