@@ -37,7 +37,6 @@ void HeaderScreen::Repaint(std::optional<int> keyNumber) {
   PaintRules();
   if (keyNumber) ShowKeyMarkers(*keyNumber);
   ShowFields();
-  ShowDropShipFlag();
   ShowInvoiceTotalLine();
   ShowStatusLines(Owner(),
                   "<F1>=Process, <F2>=Clear, <Alt-2>=Line Items, <Alt-4>=Job Cost, <Esc>=Menu");
@@ -97,11 +96,11 @@ void HeaderScreen::PaintRules() {
 
 void HeaderScreen::ShowDropShipFlag() {
   const Palette& colours = Owner().Colours();
-  constexpr std::string_view Flag = "DROP SHIP";
+  constexpr int Row = 2, Column = 69, Width = 10;
   if (IsDropShip()) {
-    Owner().Display().Write(2, 69, Flag, colours.Accent);
+    Owner().Display().Write(Row, Column, "DROP SHIP", colours.Accent);
   } else {
-    Owner().Display().Blank(2, 69, Length(Flag), colours.Reverse);
+    Owner().Display().Blank(Row, Column, Width, colours.Normal);
   }
 }
 

@@ -20,6 +20,7 @@ class HeaderScreen final : public FormEditor {
   void Repaint(std::optional<int> keyNumber);
   // Shows beside each code what it stands for.
   void ShowDescriptions();
+  void ShowDropShipFlag();
 
   Action ChosenAction() const { return actionBar_.Chosen(); }
 
@@ -40,7 +41,6 @@ class HeaderScreen final : public FormEditor {
 
   // In header_screen.cpp: the look and the keys.
   void PaintRules();
-  void ShowDropShipFlag();
   void ShowInvoiceTotalLine();
   void ShowBeside(int field, int offset, std::string_view text);
   void SwitchDropShip();

@@ -41,6 +41,7 @@ class OrderEntry {
 
   void ShowHeader() {
     header_.Repaint(finder_.HasPlace() ? std::optional(finder_.KeyNumber()) : std::nullopt);
+    header_.ShowDropShipFlag();
     header_.ShowDescriptions();
   }
 
