@@ -24,7 +24,7 @@ DistributionScreen::DistributionScreen(Frame& frame, const EntryScreenTables& ta
   Ignore({Key::Alt4, Key::F5});
   Bind(Key::F2, [this] {
     ClearRow();
-    ShowJobCostTotal();
+    UpdateJobCostTotal();
   });
   Bind(Key::F3, [this] { CopyFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(JobCostField::Description); });
@@ -42,7 +42,7 @@ void DistributionScreen::PaintScreen() {
         Join("P.O.:    ", header[OrderHeader::OrderNumber]), std::string()}) {
     screen.Write(row++, 1, FitText(text, NamesWidth), colours);
   }
-  ShowJobCostTotal();
+  UpdateJobCostTotal();
   for (row = TopRow + 1; row < BottomRow; ++row)
     screen.Blank(row, TotalsColumn, TotalWidth, colours);
   ShowTotal(Owner(), BottomRow, TotalsColumn, "INV TOTAL:", draft_.InvoiceTotal());
@@ -55,7 +55,7 @@ int DistributionScreen::LeaveField(int field, FieldVisit visit) {
 }
 
 void DistributionScreen::Edited(int field) {
-  if (field == AmountRemainingField) ShowJobCostTotal();
+  if (field == AmountRemainingField) UpdateJobCostTotal();
 }
 
 // What remains is at first what was ordered, which stands in the field before.
@@ -73,7 +73,7 @@ void DistributionScreen::CopyFromAbove() {
   if (CopyFieldFromAbove(Table()[field].Place)) GoTo(std::min(field + 1, Table().LastField()));
 }
 
-void DistributionScreen::ShowJobCostTotal() {
+void DistributionScreen::UpdateJobCostTotal() {
   ShowTotal(Owner(), TopRow, TotalsColumn, "J/C TOTAL:", draft_.JobCostTotal());
 }
 

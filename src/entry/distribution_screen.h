@@ -19,7 +19,7 @@ class DistributionScreen final : public JobCostGrid {
 
   void FillDefault(int field);
   void CopyFromAbove();
-  void ShowJobCostTotal();
+  void UpdateJobCostTotal();
 
   OrderDraft& draft_;
 };

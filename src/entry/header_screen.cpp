@@ -31,7 +31,7 @@ HeaderScreen::HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderD
   });
 }
 
-void HeaderScreen::Repaint(std::optional<int> keyNumber) {
+void HeaderScreen::RepaintCurrentScreen(std::optional<int> keyNumber) {
   PaintHeading("PURCHASE ORDER ENTRY - Screen 1 of 4");
   PaintLabels();
   PaintRules();

@@ -17,7 +17,7 @@ class HeaderScreen final : public FormEditor {
   HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft& draft);
 
   // Paints the whole screen, with the markers of that key brought out.
-  void Repaint(std::optional<int> keyNumber);
+  void RepaintCurrentScreen(std::optional<int> keyNumber);
   // Shows beside each code what it stands for.
   void ShowDescriptions();
   void ShowDropShipFlag();
@@ -59,6 +59,7 @@ class HeaderScreen final : public FormEditor {
   void DefaultDiscount();
   void DefaultDateField(int monthField);
   bool CheckCode(int field, FieldVisit visit);
+  bool CheckTermsShipViaFob(const CodeFile& code, FieldVisit visit);
   bool CheckCodeInFile(const CodeFile& code, FieldVisit visit);
   bool CheckOrderStatus(FieldVisit visit);
   bool CheckCashAccount(int field, FieldVisit visit);

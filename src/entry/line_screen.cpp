@@ -27,7 +27,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
   Ignore({Key::Alt2});
   Bind(Key::F2, [this] {
     ClearRow();
-    ShowExtension();
+    UpdateSubtotal();
   });
   Bind(Key::F3, [this] { CopyFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(LineField::Description); });
@@ -72,7 +72,7 @@ int LineScreen::ArriveAt(int field) {
 }
 
 void LineScreen::Edited(int field) {
-  if (field == LineField::UnitCost || field == LineField::QuantityRemaining) ShowExtension();
+  if (field == LineField::UnitCost || field == LineField::QuantityRemaining) UpdateSubtotal();
 }
 
 void LineScreen::ShowTotals() {
@@ -86,7 +86,7 @@ void LineScreen::ShowTotals() {
   ShowTotal(frame, BottomRow, TotalsColumn, "INV TOTAL:", subtotal + draft_.Freight());
 }
 
-void LineScreen::ShowExtension() {
+void LineScreen::UpdateSubtotal() {
   lineExtension_ = RowExtension(Row());
   ShowTotals();
 }
