@@ -117,7 +117,8 @@ void JobCostGrid::PickCostType() {
   if (codes.empty()) return Refuse();
   PickListWindow list{.Title = " COST TYPES ", .RestoresScreen = true, .InWindowColours = true};
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    list.Items.push_back(Join(codes[i], "  ", TrimText(setUp_.AllowedCostTypeNames[i])));
+    list.Items.push_back(
+        Join(codes[i], "  ", FitText(setUp_.AllowedCostTypeNames[i], TypeNameWidth)));
     if (codes[i] == Text(JobCostField::CostType)) list.Initial = list.Items.back();
   }
   const int chosen = PickList(Owner().Services(), list);
