@@ -10,7 +10,8 @@ namespace podesk::reports {
 
 OpenOrderOptions::OpenOrderOptions(const ReportHandOver& report) {
   // The options follow the range, and a date takes three fields of the definition screen.
-  const int first = report.Criteria[0].Field.Type == SortType::Date ? 10 : 6;
+  const bool byDate = report.SequenceOption >= 3 && report.SequenceOption <= 5;
+  const int first = byDate ? 10 : 6;
   VendorAddress = report.Answers.at(first) == "Y";
   LineDetail = report.Answers.at(first + 1) == "Y";
   ReceivedItems = report.Answers.at(first + 2) == "Y";
