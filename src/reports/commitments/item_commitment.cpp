@@ -1,6 +1,5 @@
 #include "reports/commitments/item_commitment.h"
 
-#include "common/numbers.h"
 #include "records/order_line.h"
 #include "reports/shared/line_value.h"
 #include "reports/shared/selection_match.h"
@@ -16,11 +15,11 @@ OrderRange RangeOfOption(int sequenceOption) {
 // The line's order, if the line counts.
 const Record* OrderInRange(SlotFile orders, const Record& line, const CommitmentOptions& options) {
   if (line[OrderLine::Location] != options.Location) return nullptr;
-  if (IsNegligible(line[OrderLine::QuantityRemaining])) return nullptr;
+  if (IsFullyReceived(line)) return nullptr;
   const Record* header = orders.Find(line[OrderLine::OrderNumber]);
   if (header == nullptr) return nullptr;
   const Record& tested = options.RangeKind == OrderRange::RequestDate ? line : *header;
-  return MatchRecord(options.Range, tested) == Match::Take ? header : nullptr;
+  return CompareSelectionKeyVariant(options.Range, tested) == Match::Take ? header : nullptr;
 }
 
 }  // namespace

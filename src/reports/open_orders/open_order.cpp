@@ -41,7 +41,7 @@ OpenOrder ReadOpenOrder(const Record& header, SlotFile lines, const OpenOrderOpt
   OpenOrder order{header};
   for (const Record& line : lines.Matching(header[OrderHeader::OrderNumber])) {
     order.Location = line[OrderLine::Location];
-    if (!options.ReceivedItems && IsNegligible(line[OrderLine::QuantityRemaining])) continue;
+    if (!options.ReceivedItems && IsFullyReceived(line)) continue;
     order.LineTotal += RemainingValue(line);
     if (options.LineDetail) order.Lines.push_back(line);
   }
