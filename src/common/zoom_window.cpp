@@ -152,9 +152,17 @@ class ZoomWindow {
 
   bool Type(char character) {
     if (!definition_.Searches || (std::isalnum(character) == 0 && character != ' ')) return false;
-    typed_ += definition_.SearchesInCapitals ? UpperCase(character) : character;
+    typed_ += definition_.SearchesInCapitals ? InListedCase(character) : character;
     if (!list_.CurrentLineBeginsWith(typed_)) Search();
     return true;
+  }
+
+  // The capital, unless only the small letter leads to a record, as it does within a name.
+  char InListedCase(char character) {
+    const char capital = UpperCase(character);
+    if (capital < 'A' || list_.AnyLineBeginsWith(typed_ + capital)) return capital;
+    const char small = static_cast<char>(capital - 'A' + 'a');
+    return list_.AnyLineBeginsWith(typed_ + small) ? small : capital;
   }
 
   bool TakeBack() {
