@@ -65,7 +65,7 @@ TEST_F(MenuTest, KeysMoveTheHighlight) {
       {"<Up>", "File Maintenance"},
       {"<End><Down>", "Order Processing"},
       {"<Down><Home>", "Order Processing"},
-      {"<Down>z<F3><Alt-P><Alt-C>", "Reports"},
+      {"<Down>z<F3><Alt-Q><Alt-Z>", "Reports"},
       {"<Enter>p", "Print & Post Orders"},
       {"<Enter>pPp", "Print & Post Receivers"},
       {"<Enter><End>p", "Print & Post Orders"},
@@ -76,6 +76,15 @@ TEST_F(MenuTest, KeysMoveTheHighlight) {
   rig_.StartMenu();
   for (const auto& [keys, item] : cases) {
     EXPECT_EQ(Current(rig_.Press("<Ctrl-PgUp>").Press(keys)), item) << keys;
+  }
+}
+
+TEST_F(MenuTest, AnAltLetterWithTheCodeOfAHotKeyIsThatKey) {
+  rig_.StartMenu();
+  for (const auto& [key, program] :
+       {std::pair{"<Alt-P>", "KEYPLAY"}, {"<Alt-R>", "KEYREC"}, {"<Alt-C>", "HUESET"}}) {
+    EXPECT_THAT(rig_.Press(key).Text(), HasSubstr(program));
+    rig_.Press("<Esc>");
   }
 }
 
