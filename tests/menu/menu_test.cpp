@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <barrier>
+#include <fstream>
 
 #include "records/menu_file.h"
 #include "records/utility_files.h"
@@ -145,6 +146,11 @@ TEST_F(MenuTest, RunsAnotherApplicationWithTheCommandTail) {
   EXPECT_EQ(Current(rig_.StartMenu().Press("b<Enter>")), "B");
   EXPECT_EQ(ArgumentsOf("GLDESK"), R"(;ls|C:|C:\ALICE|C:\CO1|C:|C:|\CO1|)");
   EXPECT_EQ(rig_.Services().Area().Read(Shared::ApplicationNumber), 9);
+}
+
+TEST_F(MenuTest, TheLocalGroupFileMayKeepItsDot) {
+  std::ofstream(company_.Root() / "PODESK.") << "Labels\nLABELS\n";
+  EXPECT_EQ(Current(rig_.StartMenu().Press("<End>")), "Labels");
 }
 
 TEST_F(MenuTest, ACommandRunsWholeOrNotAtAll) {
