@@ -37,15 +37,15 @@ class MenuTest : public testing::Test {
                         "title = 'Test'\n[[group]]\ntitle = '- Top -'\nitems = [", items, "]")));
   }
 
-  // A program that notes its arguments.
+  // A program that notes its arguments in the directory in which it starts.
   void InstallProgram(std::string_view name) {
     const std::string path = Join("C:\\PROGRAMS\\", name);
-    Write(path, "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.LOG\"\n");
+    Write(path, "#!/bin/sh\nprintf '%s|' \"$@\" >\"${0##*/}.LOG\"\n");
     permissions(company_.Files().HostPath(path), std::filesystem::perms::owner_all);
   }
 
   std::string ArgumentsOf(std::string_view name) {
-    return company_.Files().ReadFile(Join("C:\\PROGRAMS\\", name, ".LOG")).value_or("not run");
+    return company_.Files().ReadFile(Join("C:\\", name, ".LOG")).value_or("not run");
   }
 
   test::TestCompany company_;

@@ -74,7 +74,7 @@ bool Runtime::RunChildProgram(std::string_view command) {
   if (!program) return false;
   arguments[0] = *program;
   machine_.Terminal.Suspend();
-  RunChildProcess(arguments);  // The user has seen how it went.
+  RunChildProcess(arguments, std::nullopt, machine_.Root);  // The user has seen how it went.
   machine_.Terminal.Resume();
   return true;
 }
