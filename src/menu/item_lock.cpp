@@ -80,9 +80,7 @@ void ShowOwner(Frame& frame, int lock) {
   frame.Display().Write(OwnerRow, std::max(CentreOffset(Screen::Columns, message), 1), message,
                         colours);
   frame.ShowMessageLine("<Enter>=Continue", MessageMode::KeyHelp);
-  do {
-    frame.Services().SoundAttentionTone();
-  } while (frame.Services().WaitForKey() != Key::Enter);
+  SoundUntilKey(frame.Services(), Key::Enter);
 }
 
 }  // namespace
