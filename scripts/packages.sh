@@ -3,8 +3,20 @@
 
 build_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpq-dev libncurses-dev
   libcrypt-dev libtomlplusplus-dev libcli11-dev libcsv-dev)
-test_packages=("${build_packages[@]}" clang-format libgtest-dev libgmock-dev tmux)
+test_packages=("${build_packages[@]}" clang-format libgtest-dev libgmock-dev tmux postgresql)
 bench_packages=("${test_packages[@]}" libbenchmark-dev sqlite3)
+
+# Run as root. The tests start PostgreSQL servers of their own, so its package is kept from creating
+# and starting one for the whole machine.
+apt_install() (
+  if [[ " $* " == *" postgresql "* ]]; then
+    no_server=/etc/postgresql-common/createcluster.d/podesk.conf
+    trap 'rm -f "$no_server"' EXIT
+    mkdir -p "${no_server%/*}" && echo 'create_main_cluster = false' >"$no_server"
+  fi
+  apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+)
 
 # Installs those of the named packages that are missing. Says nothing on standard output.
 install_missing() {
@@ -16,9 +28,8 @@ install_missing() {
   ((${#missing[@]})) || return 0
   ((EUID == 0)) || as_root=(sudo)
   echo "Installing ${missing[*]}" >&2
-  if ! { "${as_root[@]}" apt-get update -qq &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -qq --no-install-recommends "${missing[@]}"; } </dev/null >&2; then
+  if ! "${as_root[@]}" bash -c "$(declare -f apt_install); apt_install ${missing[*]}" \
+    </dev/null >&2; then
     echo "Could not install the packages. As root, run: apt-get install ${missing[*]}" >&2
     return 1
   fi

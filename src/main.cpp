@@ -69,6 +69,13 @@ void RunWorkstation(const fs::path& root, const std::string& dateOption) {
   if (!failure.empty()) throw std::runtime_error(failure);
 }
 
+void Init(const fs::path& root, const suite::InitOptions& options) {
+  if (suite::CreateCompany(root, LoginName(), options) == suite::InitOutcome::Joined) {
+    std::cout << "The database already holds a company, which is left as it is and joined.\n";
+  }
+  std::cout << "The company is ready in " << root.string() << '\n';
+}
+
 struct TransferOptions {
   std::string FileName;
   bool Raw = false;
@@ -132,12 +139,15 @@ int RunCommand(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    // The usual complaint would repeat the address, and any password in it.
+    if (std::string_view(error.what()).find("://") != std::string_view::npos) {
+      throw std::runtime_error("a database address is given once, as: podesk init --database URI");
+    }
     return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   ShareWithGroupIfRootIs(root);
   if (init->parsed()) {
-    suite::CreateCompany(root, LoginName(), initOptions);
-    std::cout << "The company is ready in " << root << '\n';
+    Init(root, initOptions);
   } else if (load->parsed()) {
     Load(root, transfer);
   } else if (dump->parsed()) {

@@ -7,6 +7,7 @@
 
 #include "common/paths.h"
 #include "records/catalogue.h"
+#include "records/company_mark.h"
 #include "records/control.h"
 #include "records/menu_file.h"
 #include "records/utility_files.h"
@@ -39,9 +40,7 @@ void Install(const Disk& disk, std::string_view path, std::string_view bytes) {
 }
 
 // Gives them as the programs will read them.
-Settings WriteSettings(const fs::path& root, const InitOptions& options) {
-  Settings settings{.Database = options.Database};
-  if (options.Sample) settings.CompanyName = SampleCompanyName;
+Settings WriteSettings(const fs::path& root, const Settings& settings) {
   FileDescriptor file;
   const std::string text = SettingsText(settings);
   std::string_view unwritten = text;
@@ -78,28 +77,62 @@ void CreateKeyedFiles(RecordManager& records, const DataPaths& paths, bool sampl
   if (sample) LoadFolder(records, paths, "sample");
 }
 
-void DraftCompany(const NewRoot& root, std::string_view login, const InitOptions& options) {
-  const Settings settings = WriteSettings(root.Draft(), options);
-  const DataPaths paths(settings, UtilityDirectoryOf(login));
-  CreatePlainFiles(Disk(root.Draft()), paths);
+void MarkDatabase(RecordManager& records, const Settings& settings) {
+  using namespace CompanyMark;
+  const FileLayout layout{RecordLength, {{.Segments = {{Code.Position, Code.Length}}}}};
+  Insist(records.Create(Path, layout), Path);
+  std::unique_ptr<KeyedFile> file;
+  Insist(records.Open(Path, file), Path);
+  Record mark(RecordLength);
+  Insist(file->Insert(mark.Set(Code, settings.CompanyCode).Set(Name, settings.CompanyName).Bytes()),
+         Path);
+}
 
+// Takes the code and the name of the company in the database. False when it holds none.
+bool AdoptCompany(RecordManager& records, Settings& settings) {
+  using namespace CompanyMark;
+  std::unique_ptr<KeyedFile> file;
+  const Status status = records.Open(Path, file, OpenMode::ReadOnly);
+  if (status == Status::FileNotFound) return false;
+  Insist(status, Path);
+  Insist(file->StepNext(), Path);
+  const Record mark(file->CurrentRecord());
+  settings.CompanyCode = TrimText(mark[Code]);
+  settings.CompanyName = TrimText(mark[Name]);
+  return true;
+}
+
+InitOutcome DraftCompany(const NewRoot& root, std::string_view login, const InitOptions& options) {
+  Settings settings{.Database = options.Database};
+  if (options.Sample) settings.CompanyName = SampleCompanyName;
+  // This comes first: an address that is refused must not be written anywhere.
   const auto store = OpenCompanyStore(root.Draft(), settings, IfMissing::Create);
   RecordManager records(*store);
   ScopedTransaction unit(records, TransactionKind::Unit);
   Insist(unit.Begun(), "the database");
-  CreateKeyedFiles(records, paths, options.Sample);
+  const bool joining = AdoptCompany(records, settings);
+
+  const DataPaths paths(WriteSettings(root.Draft(), settings), UtilityDirectoryOf(login));
+  CreatePlainFiles(Disk(root.Draft()), paths);
+  if (!joining) {
+    MarkDatabase(records, settings);
+    CreateKeyedFiles(records, paths, options.Sample);
+  }
   root.CheckNothingIsInTheWay();
   Insist(unit.Commit(), "the database");
+  return joining ? InitOutcome::Joined : InitOutcome::Created;
 }
 
 }  // namespace
 
-void CreateCompany(const fs::path& root, std::string_view login, const InitOptions& options) {
+InitOutcome CreateCompany(const fs::path& root, std::string_view login,
+                          const InitOptions& options) {
   const std::string failure = Join("cannot create a company in ", root.string(), ": ");
   try {
     NewRoot newRoot(root);
-    DraftCompany(newRoot, login, options);
+    const InitOutcome outcome = DraftCompany(newRoot, login, options);
     newRoot.Publish();
+    return outcome;
   } catch (const fs::filesystem_error& error) {
     throw std::runtime_error(
         Join(failure, error.code().message(), "; give a --root that you can write to"));

@@ -7,6 +7,7 @@
 
 #include "platform/disk/disk.h"
 #include "platform/runtime/text.h"
+#include "support/postgres_server.h"
 #include "support/temporary_folder.h"
 
 namespace podesk::test {
@@ -49,6 +50,30 @@ TEST_F(CommandLine, CarriesRecordsFromOneCompanyToAnother) {
             "APCLASS: 0 added, 3 replaced\n");
   EXPECT_THAT(Run("podesk --root new/co dump APCLASS"), HasSubstr("\n00003,Subcontractors,"));
   EXPECT_EQ(Run("podesk --root new/co dump POHDR --raw"), "");
+}
+
+TEST_F(CommandLine, MovesACompanyToPostgresWhereAnotherHostJoinsIt) {
+  PostgresServer server;
+  const std::string init = Join(" init --database '", server.Address(), "'");
+  EXPECT_EQ(Run("podesk init --sample >/dev/null && podesk --root one" + init),
+            "The company is ready in one\n");
+  Run("podesk dump POLIN --raw >lines && podesk --root one load POLIN --raw <lines");
+  EXPECT_THAT(Run("podesk --root two" + init + " --sample"), HasSubstr("already holds a company"));
+  Run("podesk --root two dump POLIN --raw | cmp - lines && test ! -e two/company.db");
+  server.Kill();
+  ExpectFailure("podesk --root two dump POLIN", "cannot connect to the database");
+  ExpectFailure("podesk --root three" + init, "cannot connect to the database");
+  Run("test ! -e three");
+}
+
+TEST_F(CommandLine, APasswordInAnAddressIsNeitherStoredNorShown) {
+  const std::string address = "postgresql://ann:s3cret@host/books";
+  ExpectFailure("podesk init --database " + address, "must not hold a password");
+  ExpectFailure("podesk init " + address, "init --database URI");
+  Run("test ! -e co && podesk init");
+  Run(Join("sed -i 's|^database = .*|database = \"", address, "\"|' co/settings.toml"));
+  ExpectFailure("podesk dump APONE", "company.database must not hold a password");
+  Run("! podesk dump APONE 2>&1 | grep s3cret");
 }
 
 TEST_F(CommandLine, SaysWhyItFails) {

@@ -6,8 +6,8 @@
 
 namespace podesk::test {
 
-TemporaryFolder::TemporaryFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "podesk-test-XXXXXX";
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+  std::string name = parent / "podesk-test-XXXXXX";
   if (mkdtemp(name.data()) == nullptr) throw std::system_error(LastSystemError(), name);
   path_ = name;
 }

@@ -44,7 +44,9 @@ void SetColumns(Record& record, const FileDefinition& file, Columns columns) {
   }
 }
 
-Settings Create(const std::filesystem::path& root, const suite::InitOptions& options) {
+Settings Create(const std::filesystem::path& root, suite::InitOptions options,
+                const PostgresServer* server) {
+  if (server != nullptr) options.Database = server->Address();
   suite::CreateCompany(root, TestLogin, options);
   return LoadSettings(root).value();
 }
@@ -64,11 +66,24 @@ Record MakeRecord(std::string_view fileName, Columns columns) {
 }
 
 TestCompany::TestCompany(const suite::InitOptions& options)
-    : settings_(Create(Root(), options)), store_(Connect()), records_(*store_) {}
+    : TestCompany(StoreKind::Sqlite, options) {}
+
+TestCompany::TestCompany(StoreKind kind, const suite::InitOptions& options)
+    : server_(kind == StoreKind::Postgres ? std::make_unique<PostgresServer>() : nullptr),
+      settings_(Create(Root(), options, server_.get())),
+      store_(Connect()),
+      records_(std::in_place, *store_) {}
+
+void TestCompany::RestartServer() {
+  Server().Kill();
+  Server().Start();
+  store_ = Connect();
+  records_.emplace(*store_);
+}
 
 std::unique_ptr<KeyedFile> TestCompany::Open(std::string_view fileName) {
   std::unique_ptr<KeyedFile> file;
-  Insist(records_.Open(Paths().PathOf(Definition(fileName).Name), file), fileName);
+  Insist(Records().Open(Paths().PathOf(Definition(fileName).Name), file), fileName);
   return file;
 }
 
@@ -78,7 +93,7 @@ void TestCompany::Add(std::string_view fileName, const Record& record) {
 
 void TestCompany::AddAll(std::string_view fileName, const std::vector<Record>& records) {
   const auto file = Open(fileName);
-  ScopedTransaction unit(records_, TransactionKind::Unit);
+  ScopedTransaction unit(Records(), TransactionKind::Unit);
   for (const Record& record : records) Insist(file->Insert(record.Bytes()), fileName);
   Insist(unit.Commit(), fileName);
 }
@@ -105,7 +120,7 @@ void TestCompany::Remove(std::string_view fileName, std::string_view key) {
 
 std::vector<Record> TestCompany::All(std::string_view fileName) {
   const auto file = Open(fileName);
-  const ScopedTransaction snapshot(records_, TransactionKind::Snapshot);
+  const ScopedTransaction snapshot(Records(), TransactionKind::Snapshot);
   std::vector<Record> records;
   while (file->StepNext() == Status::Ok) records.emplace_back(file->CurrentRecord());
   return records;

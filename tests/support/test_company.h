@@ -11,6 +11,8 @@
 #include "common/paths.h"
 #include "records/catalogue.h"
 #include "suite/company_setup.h"
+#include "support/postgres_server.h"
+#include "support/store_kind.h"
 #include "support/temporary_folder.h"
 
 namespace podesk {
@@ -32,13 +34,23 @@ Record MakeRecord(std::string_view fileName, Columns columns);
 class TestCompany {
  public:
   explicit TestCompany(const suite::InitOptions& options = {});
+  // On PostgreSQL it has a server of its own, which takes a second or so to set up.
+  explicit TestCompany(StoreKind kind, const suite::InitOptions& options = {});
+
+  // These three are for a company on PostgreSQL.
+  PostgresServer& Server() { return *server_; }
+  // Kills the server unless that has been done, starts it, and connects anew. Files that Open gave
+  // must be closed.
+  void RestartServer();
+  // A second data root, which has joined this company. It must not outlive this one.
+  TestCompany AnotherHost() { return TestCompany({.Database = Server().Address()}); }
 
   const std::filesystem::path& Root() const { return folder_.Path(); }
   // What workstations started from now on are set to.
   Settings& Installation() { return settings_; }
   DataPaths Paths() const { return {settings_, UtilityDirectoryOf(TestLogin)}; }
   Disk Files() const { return Disk(Root()); }
-  RecordManager& Records() { return records_; }
+  RecordManager& Records() { return *records_; }
   std::unique_ptr<Store> Connect() const { return OpenCompanyStore(Root(), settings_); }
 
   // Stays open for as long as the result is kept; for holding a lock, say.
@@ -65,10 +77,11 @@ class TestCompany {
   std::map<std::string, std::vector<Record>> Contents();
 
  private:
+  std::unique_ptr<PostgresServer> server_;
   TemporaryFolder folder_;
   Settings settings_;
   std::unique_ptr<Store> store_;
-  RecordManager records_;
+  std::optional<RecordManager> records_;
 };
 
 }  // namespace podesk::test

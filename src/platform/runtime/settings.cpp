@@ -9,6 +9,8 @@
 
 #include "platform/runtime/shared_area.h"
 #include "platform/runtime/text.h"
+#include "platform/store/postgres_address.h"
+#include "platform/store/postgres_store.h"
 #include "platform/store/suite_path.h"
 
 namespace podesk {
@@ -99,6 +101,10 @@ void ReadCompany(Section& company, Settings& settings) {
   }
   company.Read("name", settings.CompanyName);
   company.Read("database", settings.Database);
+  if (settings.Database.empty()) return;
+  if (const auto fault = FaultInPostgresAddress(settings.Database)) {
+    company.Refuse("database", *fault);
+  }
 }
 
 void ReadScreen(Section& screen, Settings& settings) {
@@ -177,8 +183,9 @@ std::optional<Settings> LoadSettings(const std::filesystem::path& root) {
   }
 }
 
-std::unique_ptr<Store> OpenCompanyStore(const std::filesystem::path& root,
-                                        const Settings& /*settings*/, IfMissing ifMissing) {
+std::unique_ptr<Store> OpenCompanyStore(const std::filesystem::path& root, const Settings& settings,
+                                        IfMissing ifMissing) {
+  if (!settings.Database.empty()) return OpenPostgresStore(settings.Database, ifMissing);
   return OpenSqliteStore(root / "company.db", ifMissing);
 }
 

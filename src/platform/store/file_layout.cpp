@@ -51,6 +51,13 @@ bool FileLayout::Admits(std::string_view record) const {
          std::ssize(record) <= std::max(RecordLength, LongestRecord);
 }
 
+std::vector<std::optional<std::string>> FileLayout::IndexedValuesOf(std::string_view record) const {
+  std::vector<std::optional<std::string>> values;
+  values.reserve(Keys.size());
+  for (const KeyLayout& key : Keys) values.push_back(key.IndexedValueOf(record));
+  return values;
+}
+
 std::string EncodeLayout(const FileLayout& layout) {
   std::ostringstream text;
   text << layout.RecordLength << ' ' << layout.LongestRecord;

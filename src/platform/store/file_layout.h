@@ -37,6 +37,8 @@ struct FileLayout {
 
   bool IsValid() const;
   bool Admits(std::string_view record) const;
+  // By key number.
+  std::vector<std::optional<std::string>> IndexedValuesOf(std::string_view record) const;
 
   bool operator==(const FileLayout&) const = default;
 };

@@ -29,7 +29,7 @@ KeyedFile::KeyedFile(RecordManager& manager, const StoredFile& stored, OpenMode 
     : manager_(manager), stored_(stored), mode_(mode) {}
 
 KeyedFile::~KeyedFile() {
-  KeepLock(std::nullopt);
+  Unlock();
   manager_.Closed(*this);
 }
 
@@ -40,7 +40,7 @@ template <typename Find>
 Status KeyedFile::Read(int keyNumber, Lock lock, Find find) {
   Store& store = manager_.store_;
   Status status = find();
-  while (status == Status::Ok && lock == Lock::Yes && lock_ != found_.Position) {
+  while (status == Status::Ok && lock == Lock::Yes && !HasLockOn(found_.Position)) {
     const RecordPosition wanted = found_.Position;
     const bool alreadyOurs = manager_.HoldsLock(stored_, wanted);
     if (!alreadyOurs) status = store.Lock(stored_, wanted);
@@ -130,7 +130,10 @@ Status KeyedFile::Delete() {
   return status;
 }
 
-void KeyedFile::Unlock() { KeepLock(std::nullopt); }
+void KeyedFile::Unlock() {
+  ReplaceLock(lock_, std::nullopt);
+  ReplaceLock(transactionLock_, std::nullopt);
+}
 
 Status KeyedFile::Recreate() {
   if (const Status status = CheckWrite(); status != Status::Ok) return status;
@@ -186,9 +189,18 @@ void KeyedFile::MakeCurrent(int keyNumber) {
   current_.Deleted = false;
 }
 
-void KeyedFile::KeepLock(std::optional<RecordPosition> position) {
-  const auto previous = std::exchange(lock_, position);
-  lockEndsWithTransaction_ = manager_.transaction_.has_value();
+bool KeyedFile::HasLockOn(RecordPosition position) const {
+  return lock_ == position || transactionLock_ == position;
+}
+
+void KeyedFile::KeepLock(RecordPosition position) {
+  lockEndsWithCommit_ = manager_.transaction_.has_value();
+  ReplaceLock(manager_.transaction_ ? transactionLock_ : lock_, position);
+}
+
+void KeyedFile::ReplaceLock(std::optional<RecordPosition>& lock,
+                            std::optional<RecordPosition> position) {
+  const auto previous = std::exchange(lock, position);
   if (previous && !manager_.HoldsLock(stored_, *previous)) {
     manager_.store_.Unlock(stored_, *previous);
   }
@@ -196,7 +208,7 @@ void KeyedFile::KeepLock(std::optional<RecordPosition> position) {
 
 void KeyedFile::ReleaseLockOnCurrent() {
   if (lock_ != GetPosition()) return;
-  lockEndsWithTransaction_ = true;
+  lockEndsWithCommit_ = manager_.transaction_.has_value();
   if (!manager_.transaction_) Unlock();
 }
 
@@ -207,7 +219,8 @@ void KeyedFile::JoinTransaction() {
 void KeyedFile::EndTransaction(bool committed) {
   if (!committed && beforeTransaction_) current_ = std::move(*beforeTransaction_);
   beforeTransaction_.reset();
-  if (lockEndsWithTransaction_) Unlock();
+  ReplaceLock(transactionLock_, std::nullopt);
+  if (std::exchange(lockEndsWithCommit_, false) && committed) Unlock();
 }
 
 }  // namespace podesk

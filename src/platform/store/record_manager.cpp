@@ -91,7 +91,7 @@ void RecordManager::Closed(const KeyedFile& file) {
 
 bool RecordManager::HoldsLock(const StoredFile& file, RecordPosition position) const {
   return std::ranges::any_of(openFiles_, [&](const KeyedFile* open) {
-    return &open->stored_ == &file && open->lock_ == position;
+    return &open->stored_ == &file && open->HasLockOn(position);
   });
 }
 

@@ -49,7 +49,8 @@ class RecordManager;
 //
 // A call that fails changes nothing, the current record included. The file holds at most one
 // record lock: a new one replaces it once granted. An update or delete of the locked record
-// releases it, though inside a transaction not before that ends.
+// releases it. A lock that a transaction found in place is replaced or released only by its commit,
+// so that a unit that is run again still has it.
 class KeyedFile {
  public:
   KeyedFile(const KeyedFile&) = delete;
@@ -106,7 +107,9 @@ class KeyedFile {
   Status CheckWrite() const;
   Status CheckChange() const;
   void MakeCurrent(int keyNumber);
-  void KeepLock(std::optional<RecordPosition> position);
+  bool HasLockOn(RecordPosition position) const;
+  void KeepLock(RecordPosition position);
+  void ReplaceLock(std::optional<RecordPosition>& lock, std::optional<RecordPosition> position);
   void ReleaseLockOnCurrent();
   void JoinTransaction();
   void EndTransaction(bool committed);
@@ -116,8 +119,9 @@ class KeyedFile {
   OpenMode mode_;
   Currency current_;
   StoredRecord found_;
-  std::optional<RecordPosition> lock_;
-  bool lockEndsWithTransaction_ = false;
+  std::optional<RecordPosition> lock_;             // Taken outside a transaction.
+  std::optional<RecordPosition> transactionLock_;  // Taken in this one.
+  bool lockEndsWithCommit_ = false;
   std::optional<Currency> beforeTransaction_;
 };
 
@@ -142,7 +146,8 @@ class RecordManager {
   std::string GetDirectory() const { return directory_.substr(HomeDrive.size()); }
 
   // Locks taken in a transaction end with it. A rollback, and a commit that fails, also put the
-  // current record of every file back as it was at the start.
+  // current record of every file back as it was at the start. A file that the transaction made
+  // must not be used after its rollback.
   Status Begin(TransactionKind kind);
   Status Commit();
   void Rollback();

@@ -2,6 +2,14 @@
 
 namespace podesk {
 
+int SqliteStatement::Next() {
+  const int code = sqlite3_step(statement_.get());
+  // A write that found the database busy stays in progress, and would keep every later write of
+  // this connection from being committed.
+  if (code != SQLITE_ROW) Reset();
+  return code;
+}
+
 std::string_view SqliteStatement::Bytes(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
   return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};

@@ -26,7 +26,7 @@ class SqliteStatement {
     return Next();
   }
 
-  int Next() { return sqlite3_step(statement_.get()); }
+  int Next();
 
   // Lets go of the rows not yet read, and with them of the state of the database that they see.
   void Reset() { sqlite3_reset(statement_.get()); }

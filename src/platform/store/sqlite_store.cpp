@@ -10,6 +10,7 @@
 
 #include "platform/store/lock_file.h"
 #include "platform/store/sqlite_table.h"
+#include "platform/store/stored_names.h"
 
 namespace podesk {
 namespace {
@@ -20,25 +21,28 @@ constexpr const char* DatabaseSetUp =
     "CREATE TABLE IF NOT EXISTS catalogue (id INTEGER PRIMARY KEY, path BLOB NOT NULL UNIQUE,"
     " layout BLOB NOT NULL, owner_hash BLOB NOT NULL)";
 
+// Shared by all who are waiting to write. No file has this lock number.
+constexpr std::int64_t WaitingLock = 0;
+constexpr std::chrono::microseconds LookInterval{400};
+
 // SQLite's own handler backs off to long sleeps, in which a workstation that writes unit after
-// unit would always get in first. This one looks often, for about half a second.
-int WaitForWriter(void* /*unused*/, int attempts) {
+// unit would always get in first. This one looks often, for about half a second, and lets that
+// workstation know that it is waiting.
+int WaitForWriter(void* lockFile, int attempts) {
   constexpr int Patience = 1000;
   if (attempts >= Patience) return 0;
-  std::this_thread::sleep_for(std::chrono::microseconds(400));
+  auto& locks = *static_cast<LockFile*>(lockFile);
+  locks.TryShared(WaitingLock);
+  std::this_thread::sleep_for(LookInterval);
+  locks.Release(WaitingLock);
   return 1;
-}
-
-// Position 0 is no record: its lock is shared by all who have the file open.
-std::int64_t LockNumber(const StoredFile& file, RecordPosition position = 0) {
-  return (file.Id & 0xFFFFFF) << 32 | position;
 }
 
 class SqliteStore final : public Store {
  public:
   SqliteStore(const std::string& name, IfMissing ifMissing, LockFile locks)
       : locks_(std::move(locks)), database_(Connect(name), sqlite3_close) {
-    sqlite3_busy_handler(database_.get(), WaitForWriter, nullptr);
+    sqlite3_busy_handler(database_.get(), WaitForWriter, &locks_);
     sqlite3_extended_result_codes(database_.get(), 1);
     if (Execute(ConnectionSetUp) != Status::Ok ||
         (ifMissing == IfMissing::Create && Execute(DatabaseSetUp) != Status::Ok) ||
@@ -51,12 +55,8 @@ class SqliteStore final : public Store {
 
   Status Create(std::string_view path, const FileLayout& layout,
                 std::string_view ownerHash) override {
-    if (inTransaction_) return Replace(path, layout, ownerHash);
-    Status status = Begin(TransactionKind::Unit);
-    if (status == Status::Ok) status = Replace(path, layout, ownerHash);
-    if (status == Status::Ok) status = Commit();
-    if (status != Status::Ok) Rollback();
-    return status;
+    const auto replace = [&] { return Replace(path, layout, ownerHash); };
+    return inTransaction_ ? replace() : RunAsUnit(*this, replace);
   }
 
   Status Open(std::string_view path, StoredFile& file) override {
@@ -111,6 +111,9 @@ class SqliteStore final : public Store {
   }
 
   Status Begin(TransactionKind kind) override {
+    if (kind == TransactionKind::Unit && locks_.HeldByAnother(WaitingLock)) {
+      std::this_thread::sleep_for(2 * LookInterval);
+    }
     // A snapshot is of the moment of its first read.
     const Status status =
         Execute(kind == TransactionKind::Unit ? "BEGIN IMMEDIATE" : "BEGIN; PRAGMA schema_version");

@@ -7,8 +7,6 @@
 
 namespace podesk {
 
-enum class IfMissing { Fail, Create };
-
 // The store for the terminals of one host: one SQLite database, and beside it a file of locks.
 // Throws std::runtime_error when the database cannot be used.
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& database, IfMissing ifMissing);

@@ -1,22 +1,11 @@
 #include "platform/store/sqlite_table.h"
 
+#include "platform/store/stored_names.h"
+
 namespace podesk {
 namespace {
 
 enum Column { PositionColumn, RecordColumn, KeyColumn };
-
-std::string TableName(const StoredFile& file) { return "file" + std::to_string(file.Id); }
-
-std::string KeyName(std::size_t keyNumber) { return "key" + std::to_string(keyNumber); }
-
-// ", key0<suffix>, key1<suffix>" and so on.
-std::string EachKey(const FileLayout& layout, std::string_view suffix) {
-  std::string list;
-  for (std::size_t key = 0; key < layout.Keys.size(); ++key) {
-    list.append(", ").append(KeyName(key)).append(suffix);
-  }
-  return list;
-}
 
 std::string InsertSql(const StoredFile& file) {
   std::string values = "?";
@@ -114,26 +103,20 @@ void SqliteTable::EndReading() {
 
 int SqliteTable::Insert(std::string_view bytes) {
   EndReading();
-  return insert_.Start(bytes, KeyValues(bytes));
+  return insert_.Start(bytes, layout_.IndexedValuesOf(bytes));
 }
 
 int SqliteTable::Update(const StoredRecord& asRead, std::string_view bytes) {
   EndReading();
-  const auto keys = KeyValues(bytes);
-  if (keys == KeyValues(asRead.Bytes)) return update_.Start(bytes, asRead.Position, asRead.Bytes);
+  const auto keys = layout_.IndexedValuesOf(bytes);
+  if (keys == layout_.IndexedValuesOf(asRead.Bytes))
+    return update_.Start(bytes, asRead.Position, asRead.Bytes);
   return updateWithKeys_.Start(bytes, keys, asRead.Position, asRead.Bytes);
 }
 
 int SqliteTable::Delete(const StoredRecord& asRead) {
   EndReading();
   return delete_.Start(asRead.Position, asRead.Bytes);
-}
-
-std::vector<std::optional<std::string>> SqliteTable::KeyValues(std::string_view bytes) const {
-  std::vector<std::optional<std::string>> values;
-  values.reserve(layout_.Keys.size());
-  for (const KeyLayout& key : layout_.Keys) values.push_back(key.IndexedValueOf(bytes));
-  return values;
 }
 
 bool SqliteTable::StandsOn(const Scan* along, std::int64_t position) const {

@@ -39,7 +39,6 @@ class SqliteTable {
   };
 
   Scan MakeScan(int keyNumber, Direction direction) const;
-  std::vector<std::optional<std::string>> KeyValues(std::string_view bytes) const;
   bool StandsOn(const Scan* along, std::int64_t position) const;
   int TakeRow(int code, StoredRecord& found);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +33,12 @@ struct KeyPlace {
 
   static constexpr std::int64_t BeforeAll = 0;
   static constexpr std::int64_t AfterAll = std::int64_t{1} << 32;
+
+  auto operator<=>(const KeyPlace&) const = default;
 };
+
+// What opening a store does when the database has not been set up.
+enum class IfMissing { Fail, Create };
 
 enum class Direction { Forward, Backward };
 
@@ -86,5 +92,16 @@ class Store {
   virtual Status Commit() = 0;
   virtual void Rollback() = 0;
 };
+
+// For a store that is in no transaction: runs `write` as one, and gives its status.
+template <typename Write>
+Status RunAsUnit(Store& store, Write write) {
+  Status status = store.Begin(TransactionKind::Unit);
+  if (status != Status::Ok) return status;
+  status = write();
+  if (status == Status::Ok) status = store.Commit();
+  if (status != Status::Ok) store.Rollback();
+  return status;
+}
 
 }  // namespace podesk
