@@ -8,7 +8,6 @@
 namespace podesk::entry {
 namespace {
 
-constexpr int UnitsRemainingField = JobCostField::FirstAmount + 1;
 constexpr int AmountRemainingField = JobCostField::LastAmount;
 // Under the grid.
 constexpr int TopRow = 19, BottomRow = 23, NamesWidth = 29;
@@ -49,23 +48,12 @@ void DistributionScreen::PaintScreen() {
   ShowStatusLines(Owner(), "<Alt-1>=Header Screen, <Alt-2>=Line Item Screen");
 }
 
-int DistributionScreen::LeaveField(int field, FieldVisit visit) {
-  if (!visit.Typed && IsBlank(Text(field))) FillDefault(field);
-  return CheckCode(field, visit) ? field + 1 : field;
-}
-
 void DistributionScreen::Edited(int field) {
   if (field == AmountRemainingField) ShowJobCostTotal();
 }
 
-// What remains is at first what was ordered, which stands in the field before.
-void DistributionScreen::FillDefault(int field) {
-  if (field == JobCostField::Retention) {
-    SetText(field, draft_.VendorRecord().Text(Vendor::Retention));
-  } else if (field == UnitsRemainingField || field == AmountRemainingField) {
-    SetText(field, Text(field - 1));
-    Edited(field);
-  }
+std::string DistributionScreen::DefaultRetention() {
+  return std::string(draft_.VendorRecord().Text(Vendor::Retention));
 }
 
 void DistributionScreen::CopyFromAbove() {

@@ -41,7 +41,6 @@ class LineScreen final : public GridEditor {
 
   Record& Row() { return Buffer(CurrentRow()); }
   bool HasInventory() const { return Owner().Common().InventoryInterface; }
-  bool HasChart() const { return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart); }
   bool HasRequisitionNumbers() const { return Owner().Options().RequisitionNumbers == 'Y'; }
 
   const EntryScreenTables& tables_;

@@ -87,6 +87,8 @@ class FieldEditor {
   void Refuse() { frame_.Services().SoundAttentionTone(); }
 
   Frame& Owner() const { return frame_; }
+  // Whether accounts can be checked against the ledger's chart.
+  bool HasChart() const { return frame_.Common().LedgerInterface && frame_.IsOpen(Slot::Chart); }
   const FieldTable& Table() const { return table_; }
   int RowCount() const { return rowCount_; }
   int CurrentRow() const { return cursor_.Row; }

@@ -28,6 +28,21 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
   });
 }
 
+int JobCostGrid::LeaveField(int field, FieldVisit visit) {
+  if (!visit.Typed && IsBlank(Text(field))) FillInDefault(field);
+  return CheckCode(field, visit) ? field + 1 : field;
+}
+
+// The units and the amounts come in pairs, of which the second starts out as the first.
+void JobCostGrid::FillInDefault(int field) {
+  if (field == JobCostField::Retention) {
+    SetText(field, DefaultRetention());
+  } else if (field == JobCostField::FirstAmount + 1 || field == JobCostField::LastAmount) {
+    SetText(field, Text(field - 1));
+    Edited(field);
+  }
+}
+
 bool JobCostGrid::CheckCode(int field, FieldVisit visit) {
   if (field > JobCostField::Unit) return true;
   const bool passed = field == JobCostField::Unit       ? CheckUnitCode(visit)
