@@ -23,7 +23,7 @@ DistributionScreen::DistributionScreen(Frame& frame, const EntryScreenTables& ta
   Ignore({Key::Alt4, Key::F5});
   Bind(Key::F2, [this] {
     ClearRow();
-    ShowJobCostTotal();
+    UpdateJobCostTotal();
   });
   Bind(Key::F3, [this] { CopyFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(JobCostField::Description); });
@@ -41,7 +41,7 @@ void DistributionScreen::PaintScreen() {
         Join("P.O.:    ", header[OrderHeader::OrderNumber]), std::string()}) {
     screen.Write(row++, 1, FitText(text, NamesWidth), colours);
   }
-  ShowJobCostTotal();
+  UpdateJobCostTotal();
   for (row = TopRow + 1; row < BottomRow; ++row)
     screen.Blank(row, TotalsColumn, TotalWidth, colours);
   ShowTotal(Owner(), BottomRow, TotalsColumn, "INV TOTAL:", draft_.InvoiceTotal());
@@ -49,7 +49,7 @@ void DistributionScreen::PaintScreen() {
 }
 
 void DistributionScreen::Edited(int field) {
-  if (field == AmountRemainingField) ShowJobCostTotal();
+  if (field == AmountRemainingField) UpdateJobCostTotal();
 }
 
 std::string DistributionScreen::DefaultRetention() {
@@ -61,7 +61,7 @@ void DistributionScreen::CopyFromAbove() {
   if (CopyFieldFromAbove(Table()[field].Place)) GoTo(std::min(field + 1, Table().LastField()));
 }
 
-void DistributionScreen::ShowJobCostTotal() {
+void DistributionScreen::UpdateJobCostTotal() {
   ShowTotal(Owner(), TopRow, TotalsColumn, "J/C TOTAL:", draft_.JobCostTotal());
 }
 

@@ -18,7 +18,7 @@ class DistributionScreen final : public JobCostGrid {
   void Edited(int field) override;
 
   void CopyFromAbove();
-  void ShowJobCostTotal();
+  void UpdateJobCostTotal();
 
   OrderDraft& draft_;
 };

@@ -1,5 +1,6 @@
 #include "frame/job_cost_grid.h"
 
+#include "common/pick_list.h"
 #include "platform/terminal/glyphs.h"
 #include "records/job_cost.h"
 
@@ -23,6 +24,7 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
   });
   Bind(Key::HotKey, [this] {
     const int field = CurrentField();
+    if (field == JobCostField::CostType) return PickCostType();
     const bool inKey = field <= JobCostField::LastKey;
     ZoomCurrentField(ZoomName(ScreenNumber, inKey ? LevelOf(field) : field), !inKey);
   });
@@ -122,6 +124,20 @@ bool JobCostGrid::CheckCostType(FieldVisit visit) {
                      : "NOT FOUND",
            TypeNameWidth);
   return index || leftOut;
+}
+
+// The company's own cost types are in no file that a zoom could list.
+void JobCostGrid::PickCostType() {
+  const std::vector<std::string>& codes = setUp_.AllowedCostTypeCodes;
+  if (codes.empty()) return Refuse();
+  PickListWindow list{.Title = " COST TYPES ", .RestoresScreen = true, .InWindowColours = true};
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    list.Items.push_back(
+        Join(codes[i], "  ", FitText(setUp_.AllowedCostTypeNames[i], TypeNameWidth)));
+    if (codes[i] == Text(JobCostField::CostType)) list.Initial = list.Items.back();
+  }
+  const int chosen = PickList(Owner().Services(), list);
+  if (chosen > 0) TakePick(JobCostField::CostType, codes[chosen - 1]);
 }
 
 void JobCostGrid::ShowName(int row, int column, std::string_view name, int width) {

@@ -35,6 +35,7 @@ class JobCostGrid : public GridEditor {
   bool CheckKeyField(int field, FieldVisit visit);
   bool CheckUnitCode(FieldVisit visit);
   bool CheckCostType(FieldVisit visit);
+  void PickCostType();
   void ShowName(int row, int column, std::string_view name, int width);
 
   const JobCostSetUp& setUp_;
