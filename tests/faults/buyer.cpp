@@ -128,7 +128,13 @@ std::optional<StoredOrder> Buyer::PickOrder(Frame& frame) {
   constexpr int Newest = 4;
   const double number =
       NumberValue(OfferedOrderNumber(frame)) - std::uniform_int_distribution(1, Newest)(random_);
-  return OrderStore(frame).Load(ZeroPadNumber(number, OrderHeader::OrderNumber.Length));
+  const std::string key = ZeroPadNumber(number, OrderHeader::OrderNumber.Length);
+  std::optional<StoredOrder> order;
+  frame.ReadSnapshot([&] {
+    if (const Record* header = frame.File(Slot::Orders).Find(key))
+      order = ReadOrder(frame, *header);
+  });
+  return order;
 }
 
 }  // namespace podesk::faults

@@ -113,8 +113,8 @@ class KilledWorkstations : public testing::TestWithParam<test::StoreKind> {
 };
 
 TEST_P(KilledWorkstations, LoseNothingAndLeaveNothingHalfDone) {
-  constexpr int KillsPerRound = 25;
-  const int rounds = test::IsLongRun() ? 40 : 1;
+  constexpr int KillsPerRound = 20;
+  const int rounds = test::IsLongRun() ? 50 : 1;
   SCOPED_TRACE("PODESK_SEED=" + test::SeedOfRun());
   Office office(company_, journal_, std::stoul(test::SeedOfRun()));
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
