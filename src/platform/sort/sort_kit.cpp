@@ -59,7 +59,7 @@ std::string Sorted(const std::string& bytes, const SortCommand& command) {
   std::ranges::stable_sort(records, [&](const char* left, const char* right) {
     for (const SortKey& key : command.Keys) {
       const std::weak_ordering order = Compare(key, left, right);
-      if (order != 0) return key.Descending ? order > 0 : order < 0;
+      if (std::is_neq(order)) return key.Descending ? std::is_gt(order) : std::is_lt(order);
     }
     return false;
   });

@@ -190,7 +190,7 @@ class SqliteStore final : public Store {
     return missed ? Status::Conflict : status;
   }
 
-  Status AfterRead(SqliteTable& table, int code) {
+  Status AfterRead(SqliteTable& table, int code) const {
     if (!inTransaction_) table.EndReading();
     return code == SQLITE_DONE ? Status::EndOfFile : ToStatus(code);
   }
