@@ -25,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::year_month_day ProcessingDay = 2026y / 11 / 15;
-constexpr int LongestWayOut = 30;
+constexpr int LongestWayOut = 30, LongestTypeAhead = 400;
 constexpr int SecondsOfWorkForAKey = 60;
 constexpr rlim_t LargestFile = rlim_t{256} << 20;
 
@@ -139,9 +139,15 @@ Key Monkey::ReadKey(const Screen& screen) {
 }
 
 std::optional<Key> Monkey::PollKey() {
-  if (keysLeft_ < 0 || !dice_.Percent(2)) return std::nullopt;
+  if (typedAhead_ == 0) {
+    if (keysLeft_ > 0 && dice_.Percent(5)) typedAhead_ = dice_.Below(LongestTypeAhead);
+    return std::nullopt;
+  }
+  --typedAhead_;
   ++tally_.Keys[running_];
-  return dice_.Percent(50) ? Key::Esc : AimlessKeys(dice_).front();
+  // Most printouts should come to their end, so Esc is rarer here than elsewhere.
+  const Key key = AimlessKeys(dice_).front();
+  return key == Key::Esc && !dice_.Percent(5) ? Key::Enter : key;
 }
 
 std::vector<Key> Monkey::NextPhrase(const Screen& screen) {

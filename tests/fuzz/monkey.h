@@ -42,7 +42,7 @@ class Monkey final : private Console, private Clock {
   void ShowProgress(const Screen& /*screen*/) override {}
   Key ReadKey(const Screen& screen) override;
   std::optional<Key> PollKey() override;
-  void FlushTypeAhead() override {}
+  void FlushTypeAhead() override { typedAhead_ = 0; }
   void Sound(Tone /*tone*/) override { refused_ = true; }
   void Suspend() override {}
   void Resume() override {}
@@ -63,6 +63,7 @@ class Monkey final : private Console, private Clock {
   std::string_view target_, running_;
   std::deque<Key> phrase_;
   int keysLeft_ = 0;  // Below 0 on the way out.
+  int typedAhead_ = 0;
   Key lastKey_ = Key::Unknown;
   bool refused_ = false;
 };
