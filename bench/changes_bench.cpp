@@ -1,13 +1,11 @@
-// Posting changes and purging orders. The ratios are the time for one order against that in a small
-// company: near 1 when the time grows in proportion to the work. Every order is a commit, so most
-// of the time on the clock is spent waiting for the disk.
-
-#include <benchmark/benchmark.h>
+// Posting changes and purging orders must grow in proportion to the work. Every order is a commit,
+// so most of the time on the clock is spent waiting for the disk; processor time is compared.
 
 #include <chrono>
 #include <ctime>
 
 #include "big_company.h"
+#include "figures.h"
 #include "records/order_header.h"
 #include "records/order_line.h"
 #include "support/rig.h"
@@ -69,14 +67,13 @@ void Growth(benchmark::State& state, Seconds (*seconds)(int orderCount)) {
   for ([[maybe_unused]] auto iteration : state) {
     const Seconds taken = seconds(orderCount);
     state.SetIterationTime(taken.Clock);
-    state.counters["cpu_us_per_order"] = taken.Processor / orderCount * 1e6;
-    state.counters["cpu_ratio"] = taken.Processor / scale / yardstick.Processor;
-    state.counters["clock_ratio"] = taken.Clock / scale / yardstick.Clock;
+    ReportFigure(state, "processor time an order, against 1,000 orders",
+                 taken.Processor / scale / yardstick.Processor, 1.5);
   }
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(5'000)->Arg(50'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark->Arg(50'000)->Iterations(1)->UseManualTime();
 }
 
 BENCHMARK_CAPTURE(Growth, PostChanges, SecondsToPostAChangeToEach)->Apply(Sizes);

@@ -1,9 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "big_company.h"
 #include "entry/order_store.h"
+#include "figures.h"
 #include "records/order_line.h"
 #include "support/rig.h"
 #include "yardstick.h"
@@ -13,7 +12,7 @@ namespace {
 
 std::string InquiryKeys(std::string_view number) { return Join("<F2><Alt-I><PgDn*2>", number); }
 
-// From F1 to the screen. The aim is a quarter of a second.
+// From F1 to the screen.
 void LongOrder(benchmark::State& state, bool saves) {
   constexpr int LineCount = 3000;
   test::TestCompany company;
@@ -24,15 +23,19 @@ void LongOrder(benchmark::State& state, bool saves) {
   company.AddAll(OrderLine::FileName, lines);
   test::Rig rig(company);
   rig.Start("ORDLOAD");
+  double slowest = 0;
   for (auto _ : state) {
     rig.Press(InquiryKeys("1"));
     if (saves) rig.Press("<F1><Alt-C>");
-    state.SetIterationTime(SecondsOf([&] { rig.Press(Key::F1); }));
+    const double seconds = SecondsOf([&] { rig.Press(Key::F1); });
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
     if (rig.Tones() > 0) state.SkipWithError(rig.Line(MessageRow).c_str());
   }
+  ReportFigure(state, "slowest, ms", slowest * 1000, 250);
 }
-BENCHMARK_CAPTURE(LongOrder, Open3000Lines, false)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LongOrder, Save3000Lines, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongOrder, Open3000Lines, false)->UseManualTime();
+BENCHMARK_CAPTURE(LongOrder, Save3000Lines, true)->UseManualTime();
 
 // A buyer in a company whose orders are all new, five of them for the item RARE.
 class Buyer {
@@ -57,7 +60,7 @@ class Buyer {
   test::Rig rig_{company_};
 };
 
-// The time of one key among 50,000 orders. The aim is at most twice that among 500.
+// The time of one key among 50,000 orders.
 void Lookup(benchmark::State& state, const std::string& preparation, Key key) {
   static Buyer small(500), large(50'000);
   double smallSeconds = 0, largeSeconds = 0;
@@ -67,12 +70,10 @@ void Lookup(benchmark::State& state, const std::string& preparation, Key key) {
     largeSeconds += seconds;
     state.SetIterationTime(seconds);
   }
-  state.counters["vs_500_orders"] = largeSeconds / smallSeconds;
+  ReportFigure(state, "times as long as among 500 orders", largeSeconds / smallSeconds, 2);
 }
 
-void AsLookup(benchmark::internal::Benchmark* lookup) {
-  lookup->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
-}
+void AsLookup(benchmark::internal::Benchmark* lookup) { lookup->UseManualTime()->Iterations(500); }
 BENCHMARK_CAPTURE(Lookup, OrderByNumber, InquiryKeys("250"), Key::F1)->Apply(AsLookup);
 BENCHMARK_CAPTURE(Lookup, OrderByVendor, "<F2><Alt-I>250", Key::F1)->Apply(AsLookup);
 BENCHMARK_CAPTURE(Lookup, NextOrder, "<F2><Alt-I>250<F1><Alt-N>", Key::F1)->Apply(AsLookup);
@@ -108,10 +109,10 @@ void Save10Lines(benchmark::State& state) {
       ownSeconds += seconds;
       plainSeconds += SecondsOf([&] { SaveInPlainSql(plain, order); });
     }
-    state.counters["vs_plain_sql"] = ownSeconds / plainSeconds;
+    ReportFigure(state, "times as long as plain SQL", ownSeconds / plainSeconds, 3);
   });
 }
-BENCHMARK(Save10Lines)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Save10Lines)->UseManualTime()->Iterations(2000);
 
 }  // namespace
 }  // namespace podesk::bench

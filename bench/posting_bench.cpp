@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-
 #include "big_company.h"
+#include "figures.h"
 #include "records/inventory.h"
 #include "records/order_header.h"
 #include "records/order_line.h"
@@ -82,10 +81,10 @@ void Post1000Orders(benchmark::State& state) {
       }
       state.SetIterationTime(ownSeconds);
     }
-    state.counters["vs_plain_sql"] = ownSeconds / plainSeconds;
+    ReportFigure(state, "times as long as plain SQL", ownSeconds / plainSeconds, 3);
   });
 }
-BENCHMARK(Post1000Orders)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Post1000Orders)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace podesk::bench

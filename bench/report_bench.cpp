@@ -1,14 +1,14 @@
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "big_company.h"
+#include "figures.h"
 #include "platform/disk/child_process.h"
 #include "records/order_header.h"
 #include "records/order_line.h"
 #include "support/rig.h"
+#include "yardstick.h"
 
 namespace podesk::bench {
 namespace {
@@ -19,18 +19,11 @@ constexpr int OrderCount = 50'000;
 constexpr std::string_view ByNumber = "<Enter><PgDn><Right*2>NYNA<F1>";
 constexpr std::string_view ByDate = "<Down*2><Enter><PgDn><Right*2>NYNA<F1>";
 
-template <typename Work>
-double SecondsFor(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // From the choice of the screen until the report can be read there.
 double SecondsForReport(test::TestCompany& company, std::string_view keys) {
   test::Rig rig(company);
   rig.Start("RPTSETUP", 3).Press(keys).Press(Key::Down);
-  const double seconds = SecondsFor([&] { rig.Press(Key::Enter); });
+  const double seconds = SecondsOf([&] { rig.Press(Key::Enter); });
   if (rig.Text().find("PO NO.:") == std::string::npos) throw std::runtime_error(rig.Text());
   return seconds;
 }
@@ -56,7 +49,7 @@ class PlainTables {
   }
 
   double SecondsForJoin() const {
-    return SecondsFor([&] {
+    return SecondsOf([&] {
       Shell({".output " + (folder_.Path() / "listing").string(),
              R"(SELECT * FROM orders JOIN lines USING ("order") ORDER BY orders."order")"});
     });
@@ -103,7 +96,6 @@ double ResetPeakMemory() {
   return Megabytes("VmRSS:");
 }
 
-// The targets: of_sqlite_shell at most 3, of_a_tenth at most 12, peak_MB below 64.
 void OpenOrderReport(benchmark::State& state, std::string_view keys) {
   const double idle = ResetPeakMemory();
   test::TestCompany company, tenth;
@@ -120,17 +112,32 @@ void OpenOrderReport(benchmark::State& state, std::string_view keys) {
     tenthSeconds += SecondsForReport(tenth, keys);
     shellSeconds += plain.SecondsForJoin();
   }
-  state.counters["of_sqlite_shell"] = seconds / shellSeconds;
-  state.counters["of_a_tenth"] = seconds / tenthSeconds;
-  state.counters["peak_MB"] = Megabytes("VmHWM:") - heldBySetUp;
+  ReportFigure(state, "times as long as the sqlite3 shell", seconds / shellSeconds, 3);
+  ReportFigure(state, "times as long as a tenth of the orders", seconds / tenthSeconds, 12);
+  ReportFigure(state, "peak memory, MB", Megabytes("VmHWM:") - heldBySetUp, 64);
+}
+
+void OpenOrderReportOnPostgres(benchmark::State& state) {
+  test::TestCompany onSqlite, onPostgres(test::StoreKind::Postgres);
+  FillCompany(onSqlite, OrderCount);
+  FillCompany(onPostgres, OrderCount);
+  double seconds = 0, sqliteSeconds = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double taken = SecondsForReport(onPostgres, ByNumber);
+    state.SetIterationTime(taken);
+    seconds += taken;
+    sqliteSeconds += SecondsForReport(onSqlite, ByNumber);
+  }
+  ReportFigure(state, "times as long as on SQLite", seconds / sqliteSeconds, 3);
 }
 
 void FiveRuns(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark->Iterations(5)->UseManualTime();
 }
 
 BENCHMARK_CAPTURE(OpenOrderReport, ByNumber, ByNumber)->Apply(FiveRuns);
 BENCHMARK_CAPTURE(OpenOrderReport, ThroughTheSortIndex, ByDate)->Apply(FiveRuns);
+BENCHMARK(OpenOrderReportOnPostgres)->Apply(FiveRuns);
 
 }  // namespace
 }  // namespace podesk::bench

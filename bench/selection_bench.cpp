@@ -1,16 +1,13 @@
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
 #include "big_company.h"
+#include "figures.h"
 #include "records/order_line.h"
 #include "support/rig.h"
+#include "yardstick.h"
 
 namespace podesk::bench {
 namespace {
 
 constexpr int OrderCount = 1000, SerialCount = 2000;
-constexpr std::chrono::duration<double> Allowed{0.25};
 
 // Adds a serialised line to order 1 and keys in its dates and all of its serial numbers.
 void EnterReceipt(test::TestCompany& company, test::Rig& rig) {
@@ -33,22 +30,20 @@ void SelectOrderWithSerialNumbers(benchmark::State& state) {
   FillCompany(company, OrderCount);
   test::Rig rig(company);
   EnterReceipt(company, rig);
-  std::chrono::duration<double> total{};
+  double total = 0;
   int round = 0;
   for ([[maybe_unused]] auto iteration : state) {
     rig.Press(Join("<Alt-3>R", std::to_string(++round), "<Esc>"));
-    const auto start = std::chrono::steady_clock::now();
-    rig.Press(Key::F1);
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(taken.count());
+    const double taken = SecondsOf([&] { rig.Press(Key::F1); });
+    state.SetIterationTime(taken);
     total += taken;
   }
   if (std::ssize(company.All(SerialLine::FileName)) != SerialCount) {
     state.SkipWithError("the order was not selected");
   }
-  state.counters["of_quarter_second"] = total / round / Allowed;
+  ReportFigure(state, "2,000 serial numbers, ms", total / round * 1000, 250);
 }
-BENCHMARK(SelectOrderWithSerialNumbers)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectOrderWithSerialNumbers)->UseManualTime();
 
 }  // namespace
 }  // namespace podesk::bench

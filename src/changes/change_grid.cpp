@@ -46,13 +46,14 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
     frame.OpenFileSlot(ItemLocationSlot, ItemLocation::FileName);
     frame.OpenFileSlot(LocationNameSlot, LocationName::FileName);
   }
-  Bind(Key::F1, [this] { Rows().PageNumber() == 1 ? Finish() : Refuse(); });
+  Bind(Key::F1, [this] { Process(); });
   Bind(Key::F2, [this] { ClearRow(); });
   Bind(Key::F3, [this] { CopyCellFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(ChangeColumn::Description); });
   Ignore({Key::F5, Key::F6, Key::F9, Key::F10});
   BindBrowseKeys([this](int field, FieldVisit visit) { BrowseColumn(field, visit); });
-  Bind(Key::HotKey, [this] { ZoomCurrentField(ZoomName(0, CurrentField())); });
+  Bind(Key::HotKey, [this] { ZoomCurrentCell(); });
+  Bind(Key::End, [this] { GoToLastCellOrPage(); });
   Bind(Key::Esc, [this] { Escape(); });
 }
 
@@ -78,8 +79,28 @@ void ChangeGrid::DrawBottomLines() {
   ShowStatusLines(Owner(), "<F1>=Process, <F2>=Clear, <Home>,<End>,<PgUp>,<PgDn>,<Esc>=Exit");
 }
 
+void ChangeGrid::Process() {
+  if (Rows().PageNumber() != 1) return Refuse();
+  if (Owner().CheckWriteAccess()) Finish();
+}
+
 void ChangeGrid::CopyCellFromAbove() {
   if (CopyFieldFromAbove(Table()[CurrentField()].Place)) CheckAndGoOn();
+}
+
+// An account that is not found leaves the cursor in its second half, so that half zooms too.
+void ChangeGrid::ZoomCurrentCell() {
+  const int field = CurrentField();
+  if (field != ChangeColumn::SubAccount) return ZoomCurrentField(ZoomName(0, field));
+  GoTo(ChangeColumn::Account);
+  ZoomCurrentCell();
+  if (CurrentField() == ChangeColumn::Account) GoTo(field);
+}
+
+// Unlike in other grids, also on the last page End leads from the last cell to the first.
+void ChangeGrid::GoToLastCellOrPage() {
+  const bool there = CurrentRow() == RowCount() && CurrentField() == Table().LastField();
+  there ? GoToPage(Rows().PageCount()) : GoToLastField();
 }
 
 void ChangeGrid::Escape() {

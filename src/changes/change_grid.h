@@ -42,13 +42,17 @@ class ChangeGrid final : public GridEditor {
   void PaintScreen() override;
   void DrawBottomLines();
   void Edited(int /*field*/) override { entriesChanged_ = true; }
+  void Process();
   void CopyCellFromAbove();
+  void ZoomCurrentCell();
+  void GoToLastCellOrPage();
   void Escape();
   bool AskToAbort();
 
   // --- The checks, in change_grid_checks.cpp. False keeps the cursor in the cell.
 
-  int LeaveField(int field, FieldVisit visit) override;
+  int LeaveField(int field, FieldVisit visit) override { return RunColumnCheck(field, visit); }
+  int RunColumnCheck(int field, FieldVisit visit);
   void BrowseColumn(int field, FieldVisit visit);
   const Record* LookUpCellValue(Slot slot, int field, FieldVisit visit);
 
@@ -68,7 +72,6 @@ class ChangeGrid final : public GridEditor {
   bool DefaultRequestDate();
   int CheckRequestDate();
 
-  bool HasChart();
   bool DefaultAccount();
   bool CheckLedgerAccount(FieldVisit visit);
 

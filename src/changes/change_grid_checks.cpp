@@ -12,7 +12,7 @@
 
 namespace podesk::changes {
 
-int ChangeGrid::LeaveField(int field, FieldVisit visit) {
+int ChangeGrid::RunColumnCheck(int field, FieldVisit visit) {
   const bool inventory = Owner().Common().InventoryInterface;
   const auto onIf = [&](bool passed) { return passed ? field + 1 : field; };
   switch (field) {
@@ -29,7 +29,7 @@ int ChangeGrid::LeaveField(int field, FieldVisit visit) {
     case ChangeColumn::Month: return DefaultRequestDate() ? CheckRequestDate() : field + 1;
     case ChangeColumn::Year: return CheckRequestDate();
     case ChangeColumn::Account:
-      return DefaultAccount() ? LeaveField(ChangeColumn::SubAccount, visit) : field + 1;
+      return DefaultAccount() ? RunColumnCheck(ChangeColumn::SubAccount, visit) : field + 1;
     case ChangeColumn::SubAccount:
       return onIf(!HasChart() || IsZeroOrBlank(Value(ChangeColumn::Account)) ||
                   CheckLedgerAccount(visit));
@@ -172,10 +172,6 @@ bool ChangeGrid::DefaultRequestDate() {
 // Gives the column to go to.
 int ChangeGrid::CheckRequestDate() {
   return CheckDateField(ChangeColumn::Month) ? ChangeColumn::UnitCost : ChangeColumn::Month;
-}
-
-bool ChangeGrid::HasChart() {
-  return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart);
 }
 
 bool ChangeGrid::DefaultAccount() {

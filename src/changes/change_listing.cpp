@@ -4,6 +4,7 @@
 
 #include "changes/batch_run.h"
 #include "common/dates.h"
+#include "common/numbers.h"
 #include "records/order_header.h"
 #include "records/order_line.h"
 #include "reports/shared/print_texts.h"
@@ -24,10 +25,17 @@ reports::PageHeading Heading(const OrderOptions& options) {
                               options.RequisitionNumbers == 'Y' ? "   REQ NO." : "")}};
 }
 
+int CountDecimals(std::string_view number) {
+  const std::size_t point = number.find('.');
+  return point == std::string_view::npos ? 0 : Length(number.substr(point + 1));
+}
+
+// A cost below 10,000 with fewer than two decimals is given two; any other stays as it is.
 std::string CostText(double cost) {
   using reports::Decimals;
+  const bool padded = std::abs(cost) < 10000 && CountDecimals(NumberText(cost)) < 2;
   return AmountInWidth(cost, PendingChange::UnitCost.Length,
-                       std::abs(cost) < 10000 ? Decimals::AtLeastTwo : Decimals::AsTheyAre);
+                       padded ? Decimals::AtLeastTwo : Decimals::AsTheyAre);
 }
 
 std::string DetailLine(const Record& change, const OrderOptions& options) {

@@ -44,11 +44,11 @@ PostOutcome ChangePoster::Post(const Record& change) const {
 
   const std::optional<double> added = PostChangeToOrderLines(newLine);
   if (!added) return PostOutcome::TooLarge;
-  onOrder_.Add(*header, newLine, *added, IfUnknown::CreateLocation);
+  ApplyChangeToOnOrder(*header, newLine, *added);
   for (const Record& line : notOnOrder) {
     onOrder_.Add(*header, line, line[OrderLine::QuantityRemaining], IfUnknown::CreateItem);
   }
-  orders_.Update(Record(*header).Set(OrderHeader::OrderStatus, OrderStatus::Adjusted));
+  MarkOrderAdjusted(*header);
   return PostOutcome::Posted;
 }
 
@@ -60,7 +60,7 @@ std::optional<double> ChangePoster::PostChangeToOrderLines(const Record& newLine
   for (const Record& line :
        lines_.Matching(Join(newLine[ItemKey], newLine[OrderNumber]), Lock::Yes, ByItem)) {
     if (!IsSameLine(line, newLine)) continue;
-    const std::optional<Record> changed = WithQuantityAdded(line, quantity, frame_.Options());
+    const std::optional<Record> changed = ApplyChangeToOrderLine(line, quantity, frame_.Options());
     if (!changed) return std::nullopt;
     const double added = (*changed)[QuantityRemaining] - line[QuantityRemaining];
     lines_.Update(*changed);
@@ -68,6 +68,15 @@ std::optional<double> ChangePoster::PostChangeToOrderLines(const Record& newLine
   }
   lines_.Insert(newLine);
   return quantity;
+}
+
+void ChangePoster::ApplyChangeToOnOrder(const Record& header, const Record& line,
+                                        double quantity) const {
+  onOrder_.Add(header, line, quantity, IfUnknown::CreateLocation);
+}
+
+void ChangePoster::MarkOrderAdjusted(Record header) const {
+  orders_.Update(header.Set(OrderHeader::OrderStatus, OrderStatus::Adjusted));
 }
 
 }  // namespace podesk::changes

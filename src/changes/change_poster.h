@@ -28,6 +28,8 @@ class ChangePoster {
  private:
   PostOutcome Post(const Record& change) const;
   std::optional<double> PostChangeToOrderLines(const Record& newLine) const;
+  void ApplyChangeToOnOrder(const Record& header, const Record& line, double quantity) const;
+  void MarkOrderAdjusted(Record header) const;
 
   Frame& frame_;
   SlotFile pending_, orders_, lines_;

@@ -62,6 +62,7 @@ void RunChangePosting(Frame& frame) {
   frame.SetProgramTitle("PROCESS LINE ITEM CHANGES");
   const ChangePoster poster(frame);
   for (Option option{}; (option = ChooseOption(frame)) != Option::Leave;) {
+    if (option == Option::Post && !frame.CheckWriteAccess()) continue;
     if (poster.Pending().Read(Operation::GetFirst, 0) == nullptr) {
       return ShowUntilEsc(frame, "NO ADJUSTMENT TRANSACTIONS ON FILE", "<Esc> = Return to  Menu");
     }

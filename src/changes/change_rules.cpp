@@ -84,7 +84,8 @@ bool IsSameLine(const Record& one, const Record& other) {
          sameCode(Account.First()) && sameCode(Account.Second()) && sameCode(RequisitionNumber);
 }
 
-std::optional<Record> WithQuantityAdded(Record line, double quantity, const OrderOptions& options) {
+std::optional<Record> ApplyChangeToOrderLine(Record line, double quantity,
+                                             const OrderOptions& options) {
   for (const NumericText field : {OrderLine::QuantityOrdered, OrderLine::QuantityRemaining}) {
     const auto text = NumberTextWithin(RoundByScale(line[field] + quantity, 100000), field.Length);
     if (!text) return std::nullopt;

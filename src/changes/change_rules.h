@@ -32,6 +32,7 @@ bool IsSameLine(const Record& one, const Record& other);
 
 // The line with that much more ordered and remaining. Nothing when the whole part of a quantity
 // would not fit its field.
-std::optional<Record> WithQuantityAdded(Record line, double quantity, const OrderOptions& options);
+std::optional<Record> ApplyChangeToOrderLine(Record line, double quantity,
+                                             const OrderOptions& options);
 
 }  // namespace podesk::changes

@@ -20,19 +20,22 @@ struct PurgeRequest {
   std::string ThroughText;  // As it was entered.
 };
 
-void ShowInvalidDate(Frame& frame, const Prompt& prompt) {
+// Nothing, after saying so beside the prompt, when the answer is no date.
+std::optional<Date> CheckEnteredDate(Frame& frame, const Prompt& prompt, std::string_view answer) {
+  if (const auto day = Date::FromDisplayText(answer)) return day;
   const SavedScreen plain(frame.Display());
   frame.Display().Write(prompt.Row, prompt.FieldColumn() + prompt.Length + 2, "INVALID DATE",
                         frame.Colours().Reverse);
   frame.Services().Pause(MessagePause);
+  return std::nullopt;
 }
 
 // Nothing for Esc.
 std::optional<EnteredDate> AskDate(Frame& frame, std::string_view text, int row) {
   const Prompt prompt{.Text = text, .Length = 8, .Offered = frame.Common().DateText, .Row = row};
   while (const auto answer = EditField(frame.Services(), prompt)) {
-    if (const auto day = Date::FromDisplayText(*answer)) return EnteredDate{*answer, *day};
-    ShowInvalidDate(frame, prompt);
+    if (const auto day = CheckEnteredDate(frame, prompt, *answer))
+      return EnteredDate{*answer, *day};
   }
   return std::nullopt;
 }
@@ -70,6 +73,8 @@ void PurgeOrders(Frame& frame, const OrderPurger& purger, std::span<const std::s
 
 void RunOrderPurge(Frame& frame) {
   frame.SetProgramTitle("PURGE COMPLETED ORDERS");
+  frame.OpenStatusWindow();
+  if (!frame.CheckWriteAccess()) return;
   const OrderPurger purger(frame);
   const auto request = AskPurgeDates(frame);
   if (!request) return;

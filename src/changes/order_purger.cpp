@@ -1,5 +1,6 @@
 #include "changes/order_purger.h"
 
+#include "frame/stored_order.h"
 #include "records/order_header.h"
 #include "records/order_line.h"
 
@@ -36,7 +37,8 @@ std::optional<PurgedOrder> OrderPurger::Purge(std::string_view orderNumber,
     purged = {*header, verdict.Kind};
     orders_.Delete();
     DeleteLines(purged.Header, verdict.ReverseOnOrder);
-    if (frame_.Common().JobCostInterface) DeleteJobCostRows(orderNumber);
+    if (frame_.Common().JobCostInterface)
+      DeleteOrderRows(frame_.File(Slot::JobCostLines), orderNumber);
   });
   return written ? std::optional(std::move(purged)) : std::nullopt;
 }
@@ -48,11 +50,6 @@ void OrderPurger::DeleteLines(const Record& header, bool reverseOnOrder) const {
     const double remaining = line[OrderLine::QuantityRemaining];
     if (reverseOnOrder && remaining > 0) onOrder_.Add(header, line, -remaining);
   }
-}
-
-void OrderPurger::DeleteJobCostRows(std::string_view orderNumber) const {
-  const SlotFile rows = frame_.File(Slot::JobCostLines);
-  for ([[maybe_unused]] const Record& row : rows.Matching(orderNumber, Lock::Yes)) rows.Delete();
 }
 
 }  // namespace podesk::changes

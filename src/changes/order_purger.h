@@ -29,7 +29,6 @@ class OrderPurger {
 
  private:
   void DeleteLines(const Record& header, bool reverseOnOrder) const;
-  void DeleteJobCostRows(std::string_view orderNumber) const;
 
   Frame& frame_;
   SlotFile orders_;

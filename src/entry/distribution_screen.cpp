@@ -8,7 +8,6 @@
 namespace podesk::entry {
 namespace {
 
-constexpr int UnitsRemainingField = JobCostField::FirstAmount + 1;
 constexpr int AmountRemainingField = JobCostField::LastAmount;
 // Under the grid.
 constexpr int TopRow = 19, BottomRow = 23, NamesWidth = 29;
@@ -24,7 +23,7 @@ DistributionScreen::DistributionScreen(Frame& frame, const EntryScreenTables& ta
   Ignore({Key::Alt4, Key::F5});
   Bind(Key::F2, [this] {
     ClearRow();
-    ShowJobCostTotal();
+    UpdateJobCostTotal();
   });
   Bind(Key::F3, [this] { CopyFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(JobCostField::Description); });
@@ -42,30 +41,19 @@ void DistributionScreen::PaintScreen() {
         Join("P.O.:    ", header[OrderHeader::OrderNumber]), std::string()}) {
     screen.Write(row++, 1, FitText(text, NamesWidth), colours);
   }
-  ShowJobCostTotal();
+  UpdateJobCostTotal();
   for (row = TopRow + 1; row < BottomRow; ++row)
     screen.Blank(row, TotalsColumn, TotalWidth, colours);
   ShowTotal(Owner(), BottomRow, TotalsColumn, "INV TOTAL:", draft_.InvoiceTotal());
   ShowStatusLines(Owner(), "<Alt-1>=Header Screen, <Alt-2>=Line Item Screen");
 }
 
-int DistributionScreen::LeaveField(int field, FieldVisit visit) {
-  if (!visit.Typed && IsBlank(Text(field))) FillDefault(field);
-  return CheckCode(field, visit) ? field + 1 : field;
-}
-
 void DistributionScreen::Edited(int field) {
-  if (field == AmountRemainingField) ShowJobCostTotal();
+  if (field == AmountRemainingField) UpdateJobCostTotal();
 }
 
-// What remains is at first what was ordered, which stands in the field before.
-void DistributionScreen::FillDefault(int field) {
-  if (field == JobCostField::Retention) {
-    SetText(field, draft_.VendorRecord().Text(Vendor::Retention));
-  } else if (field == UnitsRemainingField || field == AmountRemainingField) {
-    SetText(field, Text(field - 1));
-    Edited(field);
-  }
+std::string DistributionScreen::DefaultRetention() {
+  return std::string(draft_.VendorRecord().Text(Vendor::Retention));
 }
 
 void DistributionScreen::CopyFromAbove() {
@@ -73,7 +61,7 @@ void DistributionScreen::CopyFromAbove() {
   if (CopyFieldFromAbove(Table()[field].Place)) GoTo(std::min(field + 1, Table().LastField()));
 }
 
-void DistributionScreen::ShowJobCostTotal() {
+void DistributionScreen::UpdateJobCostTotal() {
   ShowTotal(Owner(), TopRow, TotalsColumn, "J/C TOTAL:", draft_.JobCostTotal());
 }
 

@@ -14,12 +14,11 @@ class DistributionScreen final : public JobCostGrid {
 
  private:
   void PaintScreen() override;
-  int LeaveField(int field, FieldVisit visit) override;
+  std::string DefaultRetention() override;
   void Edited(int field) override;
 
-  void FillDefault(int field);
   void CopyFromAbove();
-  void ShowJobCostTotal();
+  void UpdateJobCostTotal();
 
   OrderDraft& draft_;
 };

@@ -31,8 +31,8 @@ void OpenDropShipFile(Frame& frame) {
 void LoadEntryScreens(Frame& frame) {
   frame.SetProgramTitle(EntryTitle);
   const bool requisitions = frame.Options().RequisitionNumbers == 'Y';
-  EntryScreenTables tables{.HeaderFields = HeaderFieldTable(),
-                           .LineFields = LineFieldTable(requisitions),
+  EntryScreenTables tables{.HeaderFields = ReadHeaderFieldDefs(),
+                           .LineFields = ReadRowFieldDefs(requisitions),
                            .LineHeading = std::string(LineHeading(requisitions)),
                            .OfferedNumber = OfferedOrderNumber(frame)};
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/dates.h"
 #include "common/numbers.h"
 #include "entry/entry_slots.h"
 #include "entry/header_screen.h"
@@ -38,8 +37,7 @@ struct HeaderScreen::CodeFile {
 
 int HeaderScreen::LeaveField(int field, FieldVisit visit) {
   const bool blank = IsBlank(Value(field));
-  if (std::ranges::count(RequiredDates, field) != 0 &&
-      (blank || (!visit.Typed && IsNoDate(Value(field))))) {
+  if (blank && std::ranges::count(RequiredDates, field) != 0) {
     DefaultDateField(field);
     return field + DateFieldCount;
   }
@@ -168,22 +166,27 @@ bool HeaderScreen::CheckCode(int field, FieldVisit visit) {
       {Field::Responsibility, Slot::Responsibilities, ByCode, Responsibility::Name.Part(0, 10)},
       {Field::VendorClass, Slot::Classes, ByCode, VendorClass::Name.Part(0, 10)}};
 
-  const bool passed =
-      field == Field::Status ? CheckOrderStatus(visit)
-      : field >= Field::CashAccount
-          ? CheckCashAccount(field, visit)
-          : CheckCodeInFile(*std::ranges::find(CodeFiles, field, &CodeFile::FieldNumber), visit);
+  const auto* code = std::ranges::find(CodeFiles, field, &CodeFile::FieldNumber);
+  const bool passed = field == Field::Status        ? CheckOrderStatus(visit)
+                      : field >= Field::CashAccount ? CheckCashAccount(field, visit)
+                      : code->FileSlot == CodeSlot  ? CheckTermsShipViaFob(*code, visit)
+                                                    : CheckCodeInFile(*code, visit);
   if (!passed) Refuse();
   return passed;
+}
+
+// From a code that is not on file, browsing starts afresh.
+bool HeaderScreen::CheckTermsShipViaFob(const CodeFile& code, FieldVisit visit) {
+  const SlotFile file = Owner().File(code.FileSlot);
+  if (visit.IsBrowse() && file.Find(Text(code.FieldNumber), code.KeyNumber) == nullptr) {
+    SetText(code.FieldNumber, "");
+  }
+  return CheckCodeInFile(code, visit);
 }
 
 bool HeaderScreen::CheckCodeInFile(const CodeFile& code, FieldVisit visit) {
   const SlotFile file = Owner().File(code.FileSlot);
   std::string key = CodeIn(code.FieldNumber);
-  // From terms, a ship-via or an FOB that is not on file, browsing starts afresh.
-  if (visit.IsBrowse() && code.FileSlot == CodeSlot && file.Find(key, code.KeyNumber) == nullptr) {
-    key.clear();
-  }
   if (IsZeroOrBlank(key)) key.clear();
   const bool leftOut = key.empty() && !visit.IsBrowse();
   const Record* found = leftOut ? nullptr : LookUpCodeField(file, code.KeyNumber, key, visit);

@@ -24,20 +24,19 @@ HeaderScreen::HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderD
   if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
   Bind(Key::F1, [this] { Process(); });
   Bind(Key::F4, [this] { SwitchDropShip(); });
-  Bind(Key::HotKey, [this] { Zoom(); });
+  Bind(Key::HotKey, [this] { HotKeyWindow(); });
   Ignore({Key::F3, Key::F5, Key::Alt1});
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
   });
 }
 
-void HeaderScreen::Repaint(std::optional<int> keyNumber) {
+void HeaderScreen::RepaintCurrentScreen(std::optional<int> keyNumber) {
   PaintHeading("PURCHASE ORDER ENTRY - Screen 1 of 4");
   PaintLabels();
   PaintRules();
   if (keyNumber) ShowKeyMarkers(*keyNumber);
   ShowFields();
-  ShowDropShipFlag();
   ShowInvoiceTotalLine();
   ShowStatusLines(Owner(),
                   "<F1>=Process, <F2>=Clear, <Alt-2>=Line Items, <Alt-4>=Job Cost, <Esc>=Menu");
@@ -97,11 +96,11 @@ void HeaderScreen::PaintRules() {
 
 void HeaderScreen::ShowDropShipFlag() {
   const Palette& colours = Owner().Colours();
-  constexpr std::string_view Flag = "DROP SHIP";
+  constexpr int Row = 2, Column = 69, Width = 10;
   if (IsDropShip()) {
-    Owner().Display().Write(2, 69, Flag, colours.Accent);
+    Owner().Display().Write(Row, Column, "DROP SHIP", colours.Accent);
   } else {
-    Owner().Display().Blank(2, 69, Length(Flag), colours.Reverse);
+    Owner().Display().Blank(Row, Column, Width, colours.Normal);
   }
 }
 
@@ -126,14 +125,17 @@ void HeaderScreen::SwitchDropShip() {
 
 // The window must list the file in which the pick is then looked up, so for a drop-ship order the
 // ship-to fields have definitions of their own, whose names end in the letter of the source.
-void HeaderScreen::Zoom() {
-  if (CurrentField() == HeaderField::CashAccountEnd) GoTo(HeaderField::CashAccount);
-  const int field = CurrentField();
+//
+// A pick by name begins with the key, which tells two records of one name apart.
+void HeaderScreen::HotKeyWindow() {
+  using namespace HeaderField;
+  const int field = CurrentField() == CashAccountEnd ? CashAccount : CurrentField();
   std::string name = ZoomName(ScreenNumber, field);
-  if ((field == HeaderField::ShipToKey || field == HeaderField::ShipToName) && ShipsToCustomer()) {
+  if ((field == ShipToKey || field == ShipToName) && ShipsToCustomer()) {
     name += Owner().Options().ShipToSource == 'C' ? 'C' : 'S';
   }
-  ZoomCurrentField(name);
+  const bool byName = field == VendorName || field == ShipToName;
+  if (const auto pick = PickByZoom(name, field)) TakePick(byName ? field - 1 : field, *pick);
 }
 
 void HeaderScreen::Process() {

@@ -17,9 +17,10 @@ class HeaderScreen final : public FormEditor {
   HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft& draft);
 
   // Paints the whole screen, with the markers of that key brought out.
-  void Repaint(std::optional<int> keyNumber);
+  void RepaintCurrentScreen(std::optional<int> keyNumber);
   // Shows beside each code what it stands for.
   void ShowDescriptions();
+  void ShowDropShipFlag();
 
   Action ChosenAction() const { return actionBar_.Chosen(); }
 
@@ -40,11 +41,10 @@ class HeaderScreen final : public FormEditor {
 
   // In header_screen.cpp: the look and the keys.
   void PaintRules();
-  void ShowDropShipFlag();
   void ShowInvoiceTotalLine();
   void ShowBeside(int field, int offset, std::string_view text);
   void SwitchDropShip();
-  void Zoom();
+  void HotKeyWindow();
   void Process();
 
   // In header_checks.cpp. A check that gives a number gives the field to go to.
@@ -59,6 +59,7 @@ class HeaderScreen final : public FormEditor {
   void DefaultDiscount();
   void DefaultDateField(int monthField);
   bool CheckCode(int field, FieldVisit visit);
+  bool CheckTermsShipViaFob(const CodeFile& code, FieldVisit visit);
   bool CheckCodeInFile(const CodeFile& code, FieldVisit visit);
   bool CheckOrderStatus(FieldVisit visit);
   bool CheckCashAccount(int field, FieldVisit visit);

@@ -1,6 +1,5 @@
 // The part of LineScreen that fills in defaults and checks the fields.
 
-#include "common/dates.h"
 #include "entry/entry_slots.h"
 #include "entry/line_screen.h"
 #include "entry/screen_tables.h"
@@ -17,7 +16,7 @@ namespace Field = LineField;
 
 int LineScreen::LeaveField(int field, FieldVisit visit) {
   const bool blank = IsBlank(Value(field));
-  if (field == Field::RequiredDate && (blank || (!visit.Typed && IsNoDate(Value(field))))) {
+  if (field == Field::RequiredDate && blank) {
     SpreadText(field, draft_.Header()[OrderHeader::RequiredDate]);
     return Field::UnitCost;
   }
@@ -27,7 +26,7 @@ int LineScreen::LeaveField(int field, FieldVisit visit) {
   }
   if (field == Field::QuantityRemaining && blank) {
     SetText(field, Text(Field::QuantityOrdered));
-    ShowExtension();
+    UpdateSubtotal();
     if (!CheckItemAgain()) return field;
   }
   if (field == Field::Account) return LeaveAccount(visit);
@@ -102,11 +101,17 @@ void LineScreen::PlaceSecondDescription(std::string_view description) {
   if (const int below = CurrentRow() + 1; below <= RowCount()) {
     if (IsBlank(Buffer(below)[Place])) Buffer(below).Set(Place, description);
     ShowRow(below);
-  } else if (Rows().PageNumber() == Rows().PageCount()) {
-    std::vector<Record> rows = Rows().All();
-    rows.push_back(Rows().BlankRow().Set(Place, description));
-    Rows().Assign(rows, Rows().PageNumber());
+  } else {
+    AddContinuationPage(Rows().BlankRow().Set(Place, description));
   }
+}
+
+// Only behind the last page.
+void LineScreen::AddContinuationPage(const Record& firstRow) {
+  if (Rows().PageNumber() != Rows().PageCount()) return;
+  std::vector<Record> rows = Rows().All();
+  rows.push_back(firstRow);
+  Rows().Assign(rows, Rows().PageNumber());
 }
 
 bool LineScreen::CheckItemLocation(FieldVisit visit) {
@@ -127,7 +132,7 @@ bool LineScreen::CheckItemLocation(FieldVisit visit) {
   const auto cost = DefaultUnitCost(Owner(), *stock);
   if (cost && *cost != Row()[InRow(OrderLine::UnitCost)] &&
       StoreNumberInField(Field::UnitCost, *cost)) {
-    ShowExtension();
+    UpdateSubtotal();
   }
   return true;
 }

@@ -27,7 +27,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
   Ignore({Key::Alt2});
   Bind(Key::F2, [this] {
     ClearRow();
-    ShowExtension();
+    UpdateSubtotal();
   });
   Bind(Key::F3, [this] { CopyFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(LineField::Description); });
@@ -37,7 +37,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
     lineExtension_ = 0;
     GoToPage(Rows().PageNumber() + 1);
   });
-  Bind(Key::HotKey, [this] { Zoom(); });
+  Bind(Key::HotKey, [this] { HotKeyWindow(); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
   });
@@ -72,7 +72,7 @@ int LineScreen::ArriveAt(int field) {
 }
 
 void LineScreen::Edited(int field) {
-  if (field == LineField::UnitCost || field == LineField::QuantityRemaining) ShowExtension();
+  if (field == LineField::UnitCost || field == LineField::QuantityRemaining) UpdateSubtotal();
 }
 
 void LineScreen::ShowTotals() {
@@ -86,7 +86,7 @@ void LineScreen::ShowTotals() {
   ShowTotal(frame, BottomRow, TotalsColumn, "INV TOTAL:", subtotal + draft_.Freight());
 }
 
-void LineScreen::ShowExtension() {
+void LineScreen::UpdateSubtotal() {
   lineExtension_ = RowExtension(Row());
   ShowTotals();
 }
@@ -132,9 +132,13 @@ void LineScreen::CopyFromAbove() {
   GoTo(std::min(field + 1, Table().LastField()));
 }
 
-void LineScreen::Zoom() {
-  if (CurrentField() == LineField::AccountEnd) GoTo(LineField::Account);
-  ZoomCurrentField(ZoomName(ScreenNumber, CurrentField()));
+// A pick by description begins with the item key, which tells two items described alike apart.
+void LineScreen::HotKeyWindow() {
+  using namespace LineField;
+  const int field = CurrentField() == AccountEnd ? Account : CurrentField();
+  if (const auto pick = PickByZoom(ZoomName(ScreenNumber, field), field)) {
+    TakePick(field == Description ? ItemKey : field, *pick);
+  }
 }
 
 }  // namespace podesk::entry

@@ -19,12 +19,12 @@ class LineScreen final : public GridEditor {
 
   // In line_screen.cpp: the look and the keys.
   void ShowTotals();
-  void ShowExtension();
+  void UpdateSubtotal();
   void ShowLocation(std::string_view name, double onHand, double available);
   void ShowAccount(std::string_view description);
   void EnterFreight();
   void CopyFromAbove();
-  void Zoom();
+  void HotKeyWindow();
 
   // In line_checks.cpp. A check that gives a number gives the field to go to.
   std::optional<int> DispatchFieldCheck(int field, FieldVisit visit);
@@ -33,6 +33,7 @@ class LineScreen final : public GridEditor {
   bool CheckItemAgain();
   void TakeItem(const Record& item, FieldVisit visit);
   void PlaceSecondDescription(std::string_view description);
+  void AddContinuationPage(const Record& firstRow);
   bool CheckItemLocation(FieldVisit visit);
   int LeaveAccount(FieldVisit visit);
   bool CheckLineAccount(FieldVisit visit);
@@ -41,7 +42,6 @@ class LineScreen final : public GridEditor {
 
   Record& Row() { return Buffer(CurrentRow()); }
   bool HasInventory() const { return Owner().Common().InventoryInterface; }
-  bool HasChart() const { return Owner().Common().LedgerInterface && Owner().IsOpen(Slot::Chart); }
   bool HasRequisitionNumbers() const { return Owner().Options().RequisitionNumbers == 'Y'; }
 
   const EntryScreenTables& tables_;

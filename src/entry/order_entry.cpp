@@ -36,11 +36,13 @@ class OrderEntry {
     draft_.ClearOrder();
     shown_.reset();
     finder_.ForgetPlace();
-    header_.Repaint(std::nullopt);
+    header_.RepaintCurrentScreen(std::nullopt);
   }
 
   void ShowHeader() {
-    header_.Repaint(finder_.HasPlace() ? std::optional(finder_.KeyNumber()) : std::nullopt);
+    header_.RepaintCurrentScreen(finder_.HasPlace() ? std::optional(finder_.KeyNumber())
+                                                    : std::nullopt);
+    header_.ShowDropShipFlag();
     header_.ShowDescriptions();
   }
 

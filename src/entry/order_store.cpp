@@ -38,14 +38,6 @@ OrderStore::OrderStore(Frame& frame)
       headers_(frame.File(Slot::Orders)),
       jobCost_(frame.Common().JobCostInterface) {}
 
-std::optional<StoredOrder> OrderStore::Load(std::string_view number) const {
-  std::optional<StoredOrder> order;
-  frame_.ReadSnapshot([&] {
-    if (const Record* header = headers_.Find(number)) order = ReadOrder(frame_, *header);
-  });
-  return order;
-}
-
 SaveResult OrderStore::Add(StoredOrder& order) const {
   const bool takesNumber = IsZeroOrBlank(order.Number());
   StoredOrder added = order;
@@ -71,14 +63,14 @@ SaveResult OrderStore::Change(const StoredOrder& shown, StoredOrder& order) cons
   if (order.Number() != shown.Number()) return SaveResult::NotFound;
   NumberRows(order);
   if (!order.IsSelected()) SetQuantitiesToReceive(order);
-  return Replace(shown, [&] {
+  return WriteOrderHeader(shown, [&] {
     headers_.Update(order.Header);
     InsertOrderLines(order);
   });
 }
 
 SaveResult OrderStore::Delete(const StoredOrder& shown) const {
-  return Replace(shown, [&] { headers_.Delete(); });
+  return WriteOrderHeader(shown, [&] { headers_.Delete(); });
 }
 
 // Stops at `start`, should every number be in use.
@@ -106,7 +98,8 @@ void OrderStore::DeleteOrderLines(Slot slot, std::string_view number,
 }
 
 // `write` finds the header current and locked, and the order's rows gone.
-SaveResult OrderStore::Replace(const StoredOrder& shown, const std::function<void()>& write) const {
+SaveResult OrderStore::WriteOrderHeader(const StoredOrder& shown,
+                                        const std::function<void()>& write) const {
   bool found = false;
   const bool done = frame_.RunUnit([&] {
     const Record* stored = headers_.FindLocked(shown.Number());

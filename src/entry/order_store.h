@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,14 +18,12 @@ enum class SaveResult {
   Conflict,  // The user has been told.
 };
 
-// Reads and writes whole orders in the menu's file slots. An order is read from one state of the
-// files and written in one unit, so nobody ever sees or leaves a part of one. Without job cost the
-// job-cost lines are neither read nor touched; serial numbers are left to selection.
+// Writes whole orders to the menu's file slots, each in one unit, so nobody ever sees or leaves a
+// part of one. Without job cost the job-cost lines are not touched; serial numbers are left to
+// selection.
 class OrderStore {
  public:
   explicit OrderStore(Frame& frame);
-
-  std::optional<StoredOrder> Load(std::string_view number) const;
 
   // Saving gives every row the order's number and its remainder as the quantity to receive; only a
   // selected order that is changed keeps those quantities. `order` is then as it is stored.
@@ -43,7 +41,7 @@ class OrderStore {
   void SkipNumbersInUse(std::string_view start) const;
   void InsertOrderLines(const StoredOrder& order) const;
   void DeleteOrderLines(Slot slot, std::string_view number, const std::vector<Record>& shown) const;
-  SaveResult Replace(const StoredOrder& shown, const std::function<void()>& write) const;
+  SaveResult WriteOrderHeader(const StoredOrder& shown, const std::function<void()>& write) const;
 
   Frame& frame_;
   SlotFile headers_;

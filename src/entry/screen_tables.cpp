@@ -88,7 +88,7 @@ void AddPayablesCodes(FieldTable& table) {
 
 }  // namespace
 
-FieldTable HeaderFieldTable() {
+FieldTable ReadHeaderFieldDefs() {
   FieldTable table{.FirstField = HeaderField::VendorKey};
   const auto addGroup = [&](const auto& addFields) {
     const int first = table.LastField() + 1;
@@ -104,7 +104,7 @@ FieldTable HeaderFieldTable() {
   return table;
 }
 
-FieldTable LineFieldTable(bool requisitionNumbers) {
+FieldTable ReadRowFieldDefs(bool requisitionNumbers) {
   constexpr int FirstRow = 5;
   FieldTable table;
   const auto add = [&](TextField place, FieldType type = FieldType::Text) -> ScreenField& {

@@ -15,7 +15,7 @@ inline constexpr int VendorKey = 2, VendorName = 3, ShipToKey = 12, ShipToName =
 inline constexpr int OrderNumber = 22, ApplyTo = 23, Status = 25, Terms = 26, ShipVia = 27,
                      Fob = 28;
 inline constexpr int Discount = 29, OrderDate = 30, RequiredDate = 33, CancelDate = 36;
-inline constexpr int CheckNumber = 39, CheckDate = 41, DiscountTaken = 44, RecurringKey = 45;
+inline constexpr int CheckNumber = 39, CheckDate = 41, RecurringKey = 45;
 inline constexpr int Comment = 46, Branch = 47, Responsibility = 48, VendorClass = 49;
 inline constexpr int CashAccount = 50, CashAccountEnd = 51;
 }  // namespace HeaderField
@@ -28,10 +28,10 @@ inline constexpr int QuantityOrdered = 8, QuantityRemaining = 9, Account = 10, A
 inline constexpr int DateFieldCount = 3;
 inline constexpr int LineRowsPerPage = 15;
 
-FieldTable HeaderFieldTable();
+FieldTable ReadHeaderFieldDefs();
 
 // With requisition numbers the description gives way to a last column for them.
-FieldTable LineFieldTable(bool requisitionNumbers);
+FieldTable ReadRowFieldDefs(bool requisitionNumbers);
 std::string_view LineHeading(bool requisitionNumbers);
 
 }  // namespace podesk::entry

@@ -10,9 +10,10 @@ namespace podesk::entry {
 // The totals under a grid stand in cells of this width: a label of ten characters and an amount.
 inline constexpr int TotalWidth = 23;
 inline constexpr int TotalsColumn = 57;
+inline constexpr std::string_view TotalsMask = "##,###,###.##";
 
 inline void ShowTotal(Frame& frame, int row, int column, std::string_view label, double amount) {
-  frame.Display().Write(row, column, Join(label, FitPicture("##,###,###.##", {amount})),
+  frame.Display().Write(row, column, Join(label, FitPicture(TotalsMask, {amount})),
                         frame.Colours().Reverse);
 }
 

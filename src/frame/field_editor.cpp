@@ -170,7 +170,9 @@ bool FieldEditor::CheckDateField(int monthField) {
 
 void FieldEditor::CheckAndGoOn() {
   const bool wraps = wrapsAtEnd_ || filled_;
-  GoOnTo(LeaveField(cursor_.Field, Visit()), wraps);
+  const int next = LeaveField(cursor_.Field, Visit());
+  // A check that has filled the fields up to the very last is as good as typing them full.
+  GoOnTo(next, wraps || next > cursor_.Field + 1);
 }
 
 void FieldEditor::GoOnTo(int field, bool wraps) {
@@ -201,18 +203,26 @@ std::optional<FieldCursor> FieldEditor::Enterable(FieldCursor cursor, int direct
   return std::nullopt;
 }
 
-void FieldEditor::ZoomCurrentField(std::string_view zoomName, bool spreads) {
-  const int field = cursor_.Field;
+std::optional<std::string> FieldEditor::PickByZoom(std::string_view zoomName, int field) {
   ZoomOptions options;
   if (table_[field].Type == FieldType::AccountFirst) {
     options.DataFile = frame_.Entry(Slot::Chart).SlotFileName;
   }
-  const auto result = ZoomLookup(frame_.Services(), zoomName, Value(field), options);
-  if (!result || result->empty()) return;
-  cursor_.Field =
-      SpreadText(field, spreads ? *result : FitText(*result, table_[field].Place.Length));
+  const auto pick = ZoomLookup(frame_.Services(), zoomName, Value(field), options);
+  return pick && !pick->empty() ? pick : std::nullopt;
+}
+
+void FieldEditor::TakePick(int field, std::string_view pick) {
+  cursor_.Field = SpreadText(field, pick);
   Edited(cursor_.Field);
   CheckAndGoOn();
+}
+
+void FieldEditor::ZoomCurrentField(std::string_view zoomName, bool spreads) {
+  const int field = cursor_.Field;
+  if (const auto pick = PickByZoom(zoomName, field)) {
+    TakePick(field, spreads ? *pick : FitText(*pick, table_[field].Place.Length));
+  }
 }
 
 std::string FieldEditor::ZoomName(int screenNumber, int field) const {

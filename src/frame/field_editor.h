@@ -87,6 +87,8 @@ class FieldEditor {
   void Refuse() { frame_.Services().SoundAttentionTone(); }
 
   Frame& Owner() const { return frame_; }
+  // Whether accounts can be checked against the ledger's chart.
+  bool HasChart() const { return frame_.Common().LedgerInterface && frame_.IsOpen(Slot::Chart); }
   const FieldTable& Table() const { return table_; }
   int RowCount() const { return rowCount_; }
   int CurrentRow() const { return cursor_.Row; }
@@ -126,8 +128,11 @@ class FieldEditor {
   void GoOn() { GoOnTo(cursor_.Field + 1, wrapsAtEnd_); }
   void GoBack() { Arrive({cursor_.Row, cursor_.Field - 1}, -1); }
 
-  // Opens the zoom window for the current field. What the user picks goes into the field and, if
-  // `spreads`, on into the next ones; then the last field filled is left as by Enter.
+  // What the user picks in the zoom window, which opens at the field's value.
+  std::optional<std::string> PickByZoom(std::string_view zoomName, int field);
+  // Spreads the pick from that field on, and leaves the last field filled as by Enter.
+  void TakePick(int field, std::string_view pick);
+  // Both for the current field. Unless it `spreads`, the pick is cut to the field.
   void ZoomCurrentField(std::string_view zoomName, bool spreads = true);
   // The name of a field's zoom definition: the program, then 0, screen and field in three digits
   // each.

@@ -1,5 +1,6 @@
 #include "frame/job_cost_grid.h"
 
+#include "common/pick_list.h"
 #include "platform/terminal/glyphs.h"
 #include "records/job_cost.h"
 
@@ -23,9 +24,25 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
   });
   Bind(Key::HotKey, [this] {
     const int field = CurrentField();
+    if (field == JobCostField::CostType) return PickCostType();
     const bool inKey = field <= JobCostField::LastKey;
     ZoomCurrentField(ZoomName(ScreenNumber, inKey ? LevelOf(field) : field), !inKey);
   });
+}
+
+int JobCostGrid::LeaveField(int field, FieldVisit visit) {
+  if (!visit.Typed && IsBlank(Text(field))) FillInDefault(field);
+  return CheckCode(field, visit) ? field + 1 : field;
+}
+
+// The units and the amounts come in pairs, of which the second starts out as the first.
+void JobCostGrid::FillInDefault(int field) {
+  if (field == JobCostField::Retention) {
+    SetText(field, DefaultRetention());
+  } else if (field == JobCostField::FirstAmount + 1 || field == JobCostField::LastAmount) {
+    SetText(field, Text(field - 1));
+    Edited(field);
+  }
 }
 
 bool JobCostGrid::CheckCode(int field, FieldVisit visit) {
@@ -107,6 +124,20 @@ bool JobCostGrid::CheckCostType(FieldVisit visit) {
                      : "NOT FOUND",
            TypeNameWidth);
   return index || leftOut;
+}
+
+// The company's own cost types are in no file that a zoom could list.
+void JobCostGrid::PickCostType() {
+  const std::vector<std::string>& codes = setUp_.AllowedCostTypeCodes;
+  if (codes.empty()) return Refuse();
+  PickListWindow list{.Title = " COST TYPES ", .RestoresScreen = true, .InWindowColours = true};
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    list.Items.push_back(
+        Join(codes[i], "  ", FitText(setUp_.AllowedCostTypeNames[i], TypeNameWidth)));
+    if (codes[i] == Text(JobCostField::CostType)) list.Initial = list.Items.back();
+  }
+  const int chosen = PickList(Owner().Services(), list);
+  if (chosen > 0) TakePick(JobCostField::CostType, codes[chosen - 1]);
 }
 
 void JobCostGrid::ShowName(int row, int column, std::string_view name, int width) {

@@ -9,8 +9,9 @@ const Record* LookUpName(SlotFile file, TextField nameField, std::string_view na
   const std::string key = FitText(name, file.Layout().Keys.at(ByName).Length());
   if (visit.IsBrowse()) return LookUpCodeField(file, ByName, key, visit);
 
-  const Record* current = file.Find(currentCode);
-  if (current != nullptr && (*current)[nameField] == name) return current;
+  for (const Record& record : file.Matching(currentCode)) {
+    if (record[nameField] == name) return &record;
+  }
   for (const Record& record : file.Matching(key, Lock::No, ByName)) {
     if (record[nameField].starts_with(TrimText(name))) return &record;
   }

@@ -12,4 +12,8 @@ StoredOrder ReadOrder(Frame& frame, Record header) {
   return order;
 }
 
+void DeleteOrderRows(SlotFile file, std::string_view orderNumber) {
+  for ([[maybe_unused]] const Record& row : file.Matching(orderNumber, Lock::Yes)) file.Delete();
+}
+
 }  // namespace podesk

@@ -22,4 +22,7 @@ struct StoredOrder {
 // which the header was read.
 StoredOrder ReadOrder(Frame& frame, Record header);
 
+// Locks and deletes the records that the order has in a file of rows. For use in a unit.
+void DeleteOrderRows(SlotFile file, std::string_view orderNumber);
+
 }  // namespace podesk

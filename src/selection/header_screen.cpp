@@ -32,15 +32,14 @@ HeaderScreen::HeaderScreen(Frame& frame, SelectionCommon& tables, Receipt& recei
   UseActionBar(tables.Actions);
   Bind(Key::F1, [this] { Process(); });
   Bind(Key::F2, [this] { Finish(); });
-  Bind(Key::HotKey,
-       [this] { ZoomCurrentField(ZoomName(static_cast<int>(ScreenNo::Header), CurrentField())); });
+  Bind(Key::HotKey, [this] { ZoomSelectionField(ScreenNo::Header); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!Table()[field].Coded) return Refuse();
     CheckVendor(field, visit);
   });
 }
 
-void HeaderScreen::Repaint(int keyNumber) {
+void HeaderScreen::PaintSelectionScreen(int keyNumber) {
   PaintHeading(tables_.HeaderTexts.ScreenTitle);
   PaintGroupBoxes();
   PaintLabels();
@@ -59,7 +58,7 @@ const ScreenField& HeaderScreen::ChooseInquiryKey() {
   return Table()[FirstFilledField().value_or(OrderNumber)];
 }
 
-int HeaderScreen::LeaveField(int field, FieldVisit visit) {
+int HeaderScreen::DispatchSelectionFieldCheck(int field, FieldVisit visit) {
   if (Table()[field].Coded) return CheckVendor(field, visit) ? InvoiceNumber : field;
   if (Table()[field].Type == FieldType::DateMonth) return LeaveMonth(field, visit);
   const int month = field - YearPart;
@@ -90,7 +89,12 @@ bool HeaderScreen::PassesChecks() {
     ShowCheckMessage(Owner(), "SERIAL #'S NOT FILLED IN");
     return false;
   }
-  if (!CheckHeaderDates()) return false;
+  if (CheckHeaderDates() && IsInBalance()) return true;
+  Refuse();
+  return false;
+}
+
+bool HeaderScreen::IsInBalance() {
   const auto imbalance = CheckJobCostBalance(
       receipt_.Lines().All(), JobCostTotal(receipt_.JobCost().All()), Owner().Common());
   if (imbalance) ShowCheckMessage(Owner(), *imbalance);

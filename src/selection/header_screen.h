@@ -12,21 +12,25 @@ class HeaderScreen final : public SelectionScreen<FormEditor> {
   HeaderScreen(Frame& frame, SelectionCommon& tables, Receipt& receipt);
 
   // With the markers of that inquiry key brought out.
-  void Repaint(int keyNumber);
+  void PaintSelectionScreen(int keyNumber);
 
   void ZeroFillHeaderKeys();
   // The field by which an inquiry goes: the first one filled, or else the order number.
   const ScreenField& ChooseInquiryKey();
 
  private:
-  int LeaveField(int field, FieldVisit visit) override;
+  int LeaveField(int field, FieldVisit visit) override {
+    return DispatchSelectionFieldCheck(field, visit);
+  }
   int ArriveAt(int field) override;
   ColourPair CurrentLabelColours(const ScreenField& field) override;
 
   void Process();
   bool PassesChecks();
   bool CheckHeaderDates();
+  bool IsInBalance();
 
+  int DispatchSelectionFieldCheck(int field, FieldVisit visit);
   bool CheckVendor(int field, FieldVisit visit);
   const Record* LookUpVendorName(FieldVisit visit);
   int LeaveMonth(int field, FieldVisit visit);

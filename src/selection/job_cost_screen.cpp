@@ -8,10 +8,6 @@
 namespace podesk::selection {
 namespace {
 
-// Each follows the field with what remains.
-constexpr int UnitsToReceiveField = JobCostField::FirstAmount + 1;
-constexpr int AmountToReceiveField = JobCostField::LastAmount;
-
 constexpr int FirstBottomRow = 19, LastBottomRow = 23;
 constexpr int BottomTextWidth = 29, TotalsColumn = 57, TotalsWidth = 23;
 
@@ -26,11 +22,6 @@ DistributionScreen::DistributionScreen(Frame& frame, SelectionCommon& tables, Re
   Bind(Key::F3, [this] { CopyFieldFromAbove(Table()[CurrentField()].Place); });
   Bind(Key::F4, [this] { ShowFullDescriptions(JobCostField::Description); });
   Bind(Key::F9, [this] { InsertBlankRow(); });
-}
-
-int DistributionScreen::LeaveField(int field, FieldVisit visit) {
-  if (!visit.Typed && IsBlank(Text(field))) FillInDefault(field);
-  return CheckCode(field, visit) ? field + 1 : field;
 }
 
 void DistributionScreen::Edited(int /*field*/) { ShowSelectionTotals(); }
@@ -52,13 +43,6 @@ void DistributionScreen::PaintScreen() {
   }
   ShowSelectionTotals();
   ShowStatusLines(Owner(), texts_.HelpLine);
-}
-
-void DistributionScreen::FillInDefault(int field) {
-  if (field == JobCostField::Retention) SetText(field, receipt_.DefaultRetention());
-  if (field != UnitsToReceiveField && field != AmountToReceiveField) return;
-  SetText(field, Text(field - 1));
-  ShowSelectionTotals();
 }
 
 void DistributionScreen::ShowSelectionTotals() {

@@ -12,11 +12,10 @@ class DistributionScreen final : public SelectionScreen<JobCostGrid> {
   DistributionScreen(Frame& frame, SelectionCommon& tables, Receipt& receipt);
 
  private:
-  int LeaveField(int field, FieldVisit visit) override;
+  std::string DefaultRetention() override { return receipt_.DefaultRetention(); }
   void Edited(int field) override;
   void PaintScreen() override;
 
-  void FillInDefault(int field);
   void ShowSelectionTotals();
 
   const SelectionScreenTexts& texts_;

@@ -20,9 +20,9 @@ class OrderSelection {
         finder_(frame),
         header_(frame, tables_, receipt_) {}
 
-  void Run() {
+  void OrderSelectionMain() {
     while (true) {
-      const Key key = RunScreen();
+      const Key key = SelectionInputLoop();
       if (key == Key::Esc && screenNo_ == ScreenNo::Header) return;
       if (key == Key::F1) {
         SelectionActionDispatch(tables_.Actions.Chosen());
@@ -37,14 +37,14 @@ class OrderSelection {
 
  private:
   // Gives the key that ended the entry.
-  Key RunScreen() {
+  Key SelectionInputLoop() {
     switch (screenNo_) {
       case ScreenNo::Lines: return RunRowScreen<LineScreen>();
       case ScreenNo::JobCost: return RunRowScreen<DistributionScreen>();
       case ScreenNo::Serials: return RunRowScreen<SerialScreen>();
       case ScreenNo::Header: break;
     }
-    header_.Repaint(finder_.KeyNumber());
+    header_.PaintSelectionScreen(finder_.KeyNumber());
     const Key key = header_.Run();
     header_.ZeroFillHeaderKeys();
     return key;
@@ -127,7 +127,7 @@ class OrderSelection {
 void RunOrderSelection(Frame& frame) {
   frame.SetProgramTitle(SelectionTitle);
   frame.NeverRetry();
-  OrderSelection(frame).Run();
+  OrderSelection(frame).OrderSelectionMain();
 }
 
 }  // namespace podesk::selection

@@ -16,10 +16,6 @@ void UpdateLines(Frame& frame, const StoredOrder& changed) {
   }
 }
 
-void DeleteOrderRows(SlotFile file, std::string_view orderNumber) {
-  for ([[maybe_unused]] const Record& row : file.Matching(orderNumber, Lock::Yes)) file.Delete();
-}
-
 void ReplaceRows(SlotFile file, std::string_view orderNumber, const std::vector<Record>& before,
                  const std::vector<Record>& after) {
   if (before == after) return;

@@ -54,11 +54,12 @@ double Receipt::ShownJobCostTotal() const { return AmountFactor() * JobCostTotal
 bool Receipt::BuildSerialWorkFile() {
   const std::vector<Record> lines = LineRows();
   std::vector<double> quantities = TrackedQuantities(lines);
-  if (quantities == serialQuantities_) return true;
+  if (!linesChanged_ && quantities == serialQuantities_) return true;
   const auto rows = BuildSerialRows(lines, serialQuantities_, serials_.All());
   if (!rows) return false;
   serials_.Assign(*rows, serials_.PageNumber());
   serialQuantities_ = std::move(quantities);
+  linesChanged_ = false;
   return true;
 }
 
@@ -75,6 +76,7 @@ void Receipt::Assign(const ReceiptRows& rows) {
   lines_.Assign(rows.Lines);
   jobCost_.Assign(rows.JobCost);
   serials_.Assign(rows.Serials);
+  linesChanged_ = false;
 }
 
 std::vector<Record> Receipt::LineRows() const {

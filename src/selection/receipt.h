@@ -42,8 +42,10 @@ class Receipt {
   double ShownJobCostTotal() const;
   double ShownOrderTotal() const { return ShownLineSubtotal() + ShownFreight(); }
 
-  // Brings the serial rows into line with the quantities to receive, if one has changed. False,
-  // with the rows as they were, when there would be too many.
+  void SetLinesChanged() { linesChanged_ = true; }
+  // Brings the serial rows into line with the quantities to receive, if they have yet to be made
+  // or a line has been edited since. False, with the rows as they were, when there would be too
+  // many.
   [[nodiscard]] bool BuildSerialWorkFile();
 
   // Selects or unselects the loaded order. After a conflict the user has been told.
@@ -61,6 +63,7 @@ class Receipt {
   Record header_;
   PagedRows lines_, jobCost_, serials_;
   std::vector<double> serialQuantities_;  // By line: what the serial rows were made for.
+  bool linesChanged_ = false;
 };
 
 }  // namespace podesk::selection

@@ -20,8 +20,7 @@ RowScreen::RowScreen(ScreenNo number, ActionBar& actions, Frame& frame, const Se
       grid_(grid),
       texts_(texts),
       receipt_(receipt) {
-  Bind(Key::HotKey,
-       [this, number] { ZoomCurrentField(ZoomName(static_cast<int>(number), CurrentField())); });
+  Bind(Key::HotKey, [this, number] { ZoomSelectionField(number); });
 }
 
 void RowScreen::PaintScreen() {
@@ -51,13 +50,13 @@ void RowScreen::ShowSelectionTotals() {
 LineScreen::LineScreen(Frame& frame, SelectionCommon& tables, Receipt& receipt)
     : RowScreen(ScreenNo::Lines, tables.Actions, frame, tables.Lines, tables.LineTexts, receipt,
                 receipt.Lines()),
-      tables_(tables),
-      lineCount_(receipt.LineCount()) {}
+      tables_(tables) {}
 
 int LineScreen::ArriveAt(int field) { return std::max(field, tables_.LineEntryField); }
 
 // No line can be added here, so what is typed below the last one must not reach the totals.
 void LineScreen::Edited(int field) {
+  ShownReceipt().SetLinesChanged();
   if (HoldsLine(CurrentRow())) return ShowSelectionTotals();
   SetText(field, "");
   Refuse();
@@ -80,7 +79,7 @@ void LineScreen::HighlightCurrent() {
 }
 
 bool LineScreen::HoldsLine(int row) {
-  return (Rows().PageNumber() - 1) * RowCount() + row <= lineCount_;
+  return (Rows().PageNumber() - 1) * RowCount() + row <= ShownReceipt().LineCount();
 }
 
 SerialScreen::SerialScreen(Frame& frame, SelectionCommon& tables, Receipt& receipt)

@@ -12,6 +12,7 @@ class RowScreen : public SelectionScreen<GridEditor> {
   RowScreen(ScreenNo number, ActionBar& actions, Frame& frame, const SelectionGrid& grid,
             const SelectionScreenTexts& texts, Receipt& receipt, PagedRows& rows);
 
+  Receipt& ShownReceipt() const { return receipt_; }
   void ShowSelectionTotals();
 
  private:
@@ -36,7 +37,6 @@ class LineScreen final : public RowScreen {
   bool HoldsLine(int row);
 
   const SelectionCommon& tables_;
-  int lineCount_;
 };
 
 class SerialScreen final : public RowScreen {

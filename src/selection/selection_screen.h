@@ -2,9 +2,11 @@
 
 // What the four screens of selection have in common.
 
+#include <concepts>
 #include <optional>
 #include <string_view>
 
+#include "frame/grid_editor.h"
 #include "selection/receipt.h"
 #include "selection/selection_layout.h"
 
@@ -35,6 +37,21 @@ class SelectionScreen : public Editor {
     for (const char letter : std::string_view("SUIFLNP")) {
       this->Bind(AltKey(letter), [&actions, letter] { actions.SelectActionByLetter(letter); });
     }
+    if constexpr (std::derived_from<Editor, GridEditor>) BindPagingKeys();
+  }
+
+  void ZoomSelectionField(ScreenNo number) {
+    this->ZoomCurrentField(this->ZoomName(static_cast<int>(number), this->CurrentField()));
+  }
+
+ private:
+  // Here Home turns to page 1 from anywhere in the first row, and on page 1 PgUp moves nothing.
+  void BindPagingKeys() {
+    this->Bind(Key::Home,
+               [this] { this->CurrentRow() == 1 ? this->GoToPage(1) : this->GoToFirstField(); });
+    this->Bind(Key::PgUp, [this] {
+      if (const int page = this->Rows().PageNumber(); page > 1) this->GoToPage(page - 1);
+    });
   }
 };
 

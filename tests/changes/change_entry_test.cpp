@@ -103,6 +103,9 @@ TEST_F(ChangeEntryTest, BrowsesAndZoomsThroughTheCodes) {
   EXPECT_EQ(rig_.Line(6),
             "00012│BOLT              │HEX BOLT, │MAIN │  /  /  │12.5       │       │5000-0100");
   EXPECT_THAT(rig_.Line(23), StartsWith("G/L ACCT: SUPPLIES"));
+
+  EXPECT_EQ(rig_.Press("<Right*10><Alt-Z><Esc>").Cursor(), (ScreenPlace{7, 77}));
+  EXPECT_EQ(rig_.Press("<Alt-Z><Enter>").At(7, 72, 9), "5000-0100");
 }
 
 TEST_F(ChangeEntryTest, EditsTheWholeCell) {
@@ -132,6 +135,7 @@ TEST_F(ChangeEntryTest, RecordsEveryPageFromTheFirstOnly) {
   AddChanges(18);
   EXPECT_EQ(Start().Press("<F2><End><End>").At(1, 73, 7), "PAGE  2");
   EXPECT_EQ(rig_.At(5, 64, 2), "18");
+  EXPECT_EQ(rig_.Press("<End><End>").Cursor(), (ScreenPlace{5, 1}));
   EXPECT_EQ(rig_.Press("<PgDn>12<Right*8>19<F1>").Tones(), 1);
   EXPECT_EQ(rig_.Press("<Esc>").At(1, 73, 7), "PAGE  1");
   rig_.Press("<F1>");

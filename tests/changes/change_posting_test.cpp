@@ -130,6 +130,7 @@ TEST_F(ChangePostingTest, ListsTheChangesAndOffersTheOptionsAgain) {
       "POTRAN",
       {BoltChange("00099", "1.5").Set(UnitCost, "12345.5").Set(RequisitionNumber, "00000"),
        BoltChange("00012", "-3").Set(RequisitionNumber, "00077"),
+       BoltChange("00012", "2").Set(UnitCost, "0.25"),
        BoltChange("00012", "1234567").Set(UnitCost, ".125").Clear(RequiredDate)});
   const auto before = company_.Contents();
   EXPECT_THAT(rig_.Start("CHGPOST").Press("<Enter><Down><Enter>").Text(),
@@ -149,6 +150,20 @@ TEST_F(ChangePostingTest, BreaksALongListingIntoPagesAndCanAbortIt) {
   EXPECT_THAT(rig_.Press("<Enter>").Line(25), HasSubstr("Abort Print? (Y/N) Y"));
   rig_.Press("<Enter>");
   EXPECT_THAT(rig_.WorkFileText("SOME.OUT"), AllOf(HasSubstr("BOLT"), Not(HasSubstr("PAGE   2"))));
+}
+
+TEST_F(ChangePostingTest, AReadOnlyUserCanLookButNotRecordPostOrPurge) {
+  company_.Add("POTRAN", BoltChange("00012", "1"));
+  AddOrder("00013", "C ");
+  const auto before = company_.Contents();
+  const auto denied = HasSubstr("Access Denied");
+  EXPECT_THAT(rig_.Start("ITEMCHG", 0, 'R').Press("<F2><F1>").Line(25), denied);
+  EXPECT_TRUE(rig_.Press("<Enter><Esc>Y<Enter>").HasEnded());
+  EXPECT_THAT(rig_.Start("CHGPOST", 0, 'R').Press("<Down><Enter>").Line(25), denied);
+  EXPECT_THAT(rig_.Press("<Enter><Enter><Down><Enter>").Text(), HasSubstr("ORDER NO. VENDOR"));
+  EXPECT_THAT(rig_.Start("ORDCLEAN", 0, 'R').Line(25), denied);
+  EXPECT_TRUE(rig_.Press("<Enter>").HasEnded());
+  EXPECT_EQ(company_.Contents(), before);
 }
 
 TEST_F(ChangePostingTest, SaysWhenNothingIsPending) {

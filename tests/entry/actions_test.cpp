@@ -1,6 +1,5 @@
 // Adding, finding, changing and deleting whole orders.
 
-#include "entry/order_store.h"
 #include "entry_fixture.h"
 #include "records/control.h"
 
@@ -227,17 +226,6 @@ TEST_F(ActionsTest, BrowsingFollowsAnOrderToItsNewVendor) {
   AddOrder("00002");
   Start().Press("42<F1><Alt-C>43<Enter><F1><Alt-P><F1>");
   EXPECT_EQ(ShownNumber(), "00002");
-}
-
-TEST_F(ActionsTest, TheStoreGivesBackWhatItStored) {
-  rig_.Start([](Frame& frame) {
-    const OrderStore store(frame);
-    StoredOrder order{.Header = NewOrderHeader(), .Lines = {Record(OrderLine::RecordLength)}};
-    ASSERT_EQ(store.Add(order), SaveResult::Saved);
-    EXPECT_EQ(store.Load("00001"), order);
-    ASSERT_EQ(store.Delete(order), SaveResult::Saved);
-    EXPECT_EQ(store.Load("00001"), std::nullopt);
-  });
 }
 
 TEST_F(ActionsTest, AfterAFullDiskTheSameOrderIsSavedOnce) {

@@ -110,6 +110,22 @@ TEST_F(ScreensTest, ADropShipOrderGoesToACustomer) {
                         {"<Alt-Z><Down><Enter>", {7, 50}, "BAKER WEST", {15, 11}}});
 }
 
+TEST_F(ScreensTest, AZoomTakesTheRecordPickedAmongNamesakes) {
+  UseInventoryAndLedger();
+  company_.Change("APONE", "P0", {{"receivables", "Y"}, {"ship_to_source", "S"}});
+  company_.Add("APVEND", {{"key", "00044"}, {"name", "AMERICAN STEEL"}, {"city", "YORK"}});
+  company_.Add("ARSHIP", {{"key", "00001"}, {"name", "DOCK"}, {"city", "LIMA"}});
+  company_.Add("ARSHIP", {{"key", "00002"}, {"code", "001"}, {"name", "OFFICE"}});
+  company_.Add("ARSHIP", {{"key", "00002"}, {"code", "002"}, {"name", "DOCK"}, {"city", "RENO"}});
+  company_.Add("IVMAST", {{"item", "BOLT3"}, {"description", "HEX BOLT, ZINC PLATED, 10 MM"}});
+  Start();
+  Expect("", {{"<Down><Alt-Z><Down*2><Enter>", {11, 10}, "YORK", {6, 50}},
+              {"<F4><PgDn><Down><Alt-Z><Down><Enter>", {11, 50}, "RENO", {15, 11}},
+              {"<Alt-2><Right><Alt-Z><Down*2><Enter>", {5, 1}, "BOLT3", {5, 29}},
+              {"<Alt-2><End><Alt-Z><Esc>", {19, 72}, "    -    ", {19, 77}},
+              {"<End><Alt-Z><Esc>", {21, 64}, "    -    ", {21, 69}}});
+}
+
 TEST_F(ScreensTest, ChecksTheHeadersCodes) {
   Start();
   Expect(ToNumber + "<Down*3>", {{"<Enter>", {18, 12}, "NN NEW - NOT P", {19, 12}},
@@ -133,6 +149,7 @@ TEST_F(ScreensTest, DefaultsAndChecksTheHeadersDates) {
   Expect("42<Enter><PgDn*2>", {{"<Enter>", {15, 38}, "2% ", {16, 38}},
                                {"<Enter*2>", {16, 38}, "03/15/26", {17, 38}},
                                {"<Enter><Right>", {16, 38}, "  /  /  ", {16, 41}},
+                               {"<Enter><Right*3><Enter>", {16, 38}, "00/00/00", {16, 41}},
                                {"<Enter*4>", {18, 38}, "12/31/99", {19, 38}},
                                {"<Enter>2<Enter>3099", {16, 38}, "02/30/99", {16, 38}, true},
                                {"<Enter>022928", {16, 38}, "02/29/28", {17, 38}},
@@ -176,6 +193,7 @@ TEST_F(ScreensTest, LooksUpItemsLocationsAndAccounts) {
           {"BOLT<Enter*2>023026", {5, 35}, "02/30/26", {5, 35}, true},
           {toAccount, {21, 33}, "EXTENSION:        72.00", {5, 72}},
           {toAccount + "<Enter>", {23, 1}, "G/L ACCT: SUPPLIES", {6, 1}},
+          {"<Down*14>" + toAccount + "<Enter>", {19, 72}, "5000-0100", {5, 1}},
           {toAccount + "5000100<Enter>", {5, 72}, "5000-0100", {6, 1}},
           {toAccount + "6000", {23, 1}, "G/L ACCT: NOT FOUND", {5, 72}, true},
           {toAccount + "50000200", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
@@ -266,6 +284,15 @@ TEST_F(ScreensTest, DistributesOverJobs) {
           {toAmounts + "<Enter*3>9.5<Enter*2>", {19, 57}, "J/C TOTAL:         9.50", {6, 1}},
           {"<End><Up>3<Down><F3>", {19, 57}, "J/C TOTAL:         6.00", {17, 70}},
           {"<End>3<F2>", {19, 57}, "J/C TOTAL:         0.00", {17, 1}}});
+}
+
+TEST_F(ScreensTest, OffersTheCompanysOwnCostTypes) {
+  UseJobCost();
+  company_.Change("JCONE", "R3", {{"type2_code", "X"}, {"type2_name", "EXPLOSIVES"}});
+  Start();
+  Expect("<Alt-4><Right*2>", {{"<Alt-Z><Down><Enter>", {22, 12}, "EXPLOSIVES", {5, 15}},
+                              {"X<Left><Alt-Z><Enter>", {5, 13}, "X", {5, 15}},
+                              {"<Alt-Z><Esc>", {5, 13}, " ", {5, 13}}});
 }
 
 TEST_F(ScreensTest, JobCostWithoutSensibleLevelsHasNone) {

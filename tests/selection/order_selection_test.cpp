@@ -270,6 +270,18 @@ TEST_F(SelectionTest, SerialRowsOnPagesNeverShownAreChecked) {
   EXPECT_EQ(serials[15], Serial("GLUE", "X", "20"));
 }
 
+TEST_F(SelectionTest, RetypingAQuantityMakesTheSerialRowsThatAreMissing) {
+  Start();
+  FillIn().Press(Select);
+  company_.Remove("POSER", "00042");
+  Inquire("42").Press("<Alt-2><Down><Right>3<Esc>").Press(Select);
+  EXPECT_THAT(rig_.TextOfPauses(), HasSubstr("SERIAL #'S NOT FILLED IN"));
+  rig_.Press("<Alt-3><Down*2>D4<Esc>").Press(Select);
+  EXPECT_THAT(company_.All("POSER"),
+              ElementsAre(Serial("DRILL", "D2"), Serial("DRILL", "D3"), Serial("DRILL", "D4"),
+                          Serial("GLUE", "G1", "20")));
+}
+
 TEST_F(SelectionTest, AHugeSerialisedQuantityIsRefused) {
   Start();
   FillIn().Press("<Alt-2><Right><Down>9999999<Alt-3>");
@@ -291,6 +303,13 @@ TEST_F(SelectionTest, TheLineTotalFollowsTheLinesAndNothingElse) {
   EXPECT_THAT(rig_.Line(23), HasSubstr(" 350.00"));
   EXPECT_THAT(rig_.Line(8), Not(HasSubstr("7")));
   EXPECT_EQ(rig_.Press("<F1>").Tones(), 1);
+}
+
+TEST_F(SelectionTest, HomeAndPageUpTurnBackOnlyFromALaterPage) {
+  Start();
+  EXPECT_EQ(Inquire("42").Press("<Alt-2><Down><Right><PgUp>").Cursor(), (ScreenPlace{6, 73}));
+  EXPECT_THAT(rig_.Press("<PgDn><Down><Home>").Line(1), HasSubstr("PAGE  2"));
+  EXPECT_THAT(rig_.Press("<Right><Home>").Line(1), HasSubstr("PAGE  1"));
 }
 
 TEST_F(SelectionTest, TheOptionsShapeTheLineScreen) {

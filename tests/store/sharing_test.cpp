@@ -195,21 +195,22 @@ TEST_P(TwoWorkstations, UnitsRunAsIfAlone) {
 }
 
 TEST_P(TwoWorkstations, OneThatWritesUnitAfterUnitLetsAnotherIn) {
-  constexpr int SilentRetries = 10;
-  const auto work = std::chrono::milliseconds(100);
-  const std::jthread busy([&](const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
+  constexpr int Turns = 30;
+  constexpr std::chrono::milliseconds Work(40);
+  int alicesUnits = 0;
+  std::jthread alice([&](const std::stop_token& stop) {
+    for (; !stop.stop_requested(); ++alicesUnits) {
       const ScopedTransaction unit(alice_.Records(), Unit);
-      std::this_thread::sleep_for(work);
+      std::this_thread::sleep_for(Work);
     }
   });
-  for (int round = 0; round < 10; ++round) {
-    std::this_thread::sleep_for(work / 2);
-    int refusals = 0;
-    while (ScopedTransaction(bob_.Records(), Unit).Begun() != Ok) {
-      ASSERT_LE(++refusals, SilentRetries);
-    }
+  for (int turns = 0; turns < Turns;) {
+    std::this_thread::sleep_for(Work / 4);
+    if (ScopedTransaction(bob_.Records(), Unit).Begun() == Ok) ++turns;
   }
+  alice.request_stop();
+  alice.join();
+  EXPECT_LT(alicesUnits, 3 * Turns);
 }
 
 ON_BOTH_STORES(TwoWorkstations);

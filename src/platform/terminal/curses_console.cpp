@@ -32,7 +32,7 @@ using std::chrono::steady_clock;
 constexpr auto ProgressInterval = 34ms;
 constexpr auto Forever = -1ms;
 // A terminal sends a key's bytes in one piece, so an Esc that stays alone this long is the key.
-constexpr auto EscapePatience = 8ms;
+constexpr auto EscapePatience = 5ms;
 constexpr auto SequencePatience = 150ms;
 constexpr int RuleRow = 24;  // Left out on a terminal of 24 rows.
 

@@ -71,7 +71,7 @@ class OutputSelection {
         .Text = "Specify Disk Output File Name: ", .Length = 8, .Row = MessageRow, .Column = 1};
     while (true) {
       runtime_.SoundAttentionTone();
-      std::string name = EditField(runtime_, prompt).value_or("");
+      std::string name = UpperCase(EditField(runtime_, prompt).value_or(""));
       if (name.empty() || IsPlainFileName(name)) return name;
     }
   }
