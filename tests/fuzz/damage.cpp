@@ -92,6 +92,12 @@ void DamageRecords(TestCompany& company, const FileDefinition& file, Dice& dice)
   ASSERT_EQ(unit.Commit(), Status::Ok);
 }
 
+void DamageInPlace(const std::filesystem::path& path, int count, Dice& dice) {
+  const auto size = std::filesystem::file_size(path);
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  for (int i = 0; i < count; ++i) file.seekp(dice.Below(size)) << dice.Bytes(1);
+}
+
 void DamagePlainFile(const std::filesystem::path& path, Dice& dice) {
   std::ifstream sound(path, std::ios::binary);
   std::string bytes(std::istreambuf_iterator<char>(sound), {});

@@ -12,6 +12,9 @@ namespace podesk::test {
 // empty.
 void DamageRecords(TestCompany& company, const FileDefinition& file, Dice& dice);
 
+// Changes that many bytes of a file where it stands, as a failing disk might.
+void DamageInPlace(const std::filesystem::path& path, int count, Dice& dice);
+
 // Spoils, cuts, lengthens, empties or removes a plain file.
 void DamagePlainFile(const std::filesystem::path& path, Dice& dice);
 

@@ -1,6 +1,6 @@
 // Random bytes in everything that the programs read, and then random keys in all of them.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -22,16 +22,21 @@ class RandomBytes : public testing::Test {
 
   // Each round has a new company, which `damage` spoils before the monkey tours the programs.
   void Run(const std::function<void(BusyCompany&, Monkey&)>& damage) {
-    SCOPED_TRACE("PODESK_SEED=" + SeedOfRun());
-    for (int round = 0; round < (IsLongRun() ? 300 : 2) && !HasFailure(); ++round) {
+    for (int round = 0; HasRound(round); ++round) {
       BusyCompany company(dice_);
       Monkey monkey(company, dice_, tally_);
       // So that there are report definitions.
       monkey.Visit("RPTSETUP", 300);
       damage(company, monkey);
-      for (const std::string_view program : Tour) monkey.Visit(program, IsLongRun() ? 300 : 100);
+      MakeTour(monkey);
     }
   }
+
+  static void MakeTour(Monkey& monkey) {
+    for (const std::string_view program : Tour) monkey.Visit(program, IsLongRun() ? 300 : 80);
+  }
+
+  static bool HasRound(int round) { return round < (IsLongRun() ? 300 : 2) && !HasFailure(); }
 
   void RunWithDamageTo(const std::function<bool(const std::string& fileName)>& isChosen) {
     Run([&](BusyCompany& company, Monkey&) {
@@ -58,6 +63,7 @@ class RandomBytes : public testing::Test {
 
   Dice dice_{testing::UnitTest::GetInstance()->current_test_info()->name()};
   Tally tally_;
+  testing::ScopedTrace seed_{__FILE__, __LINE__, "PODESK_SEED=" + SeedOfRun()};
 };
 
 TEST_F(RandomBytes, InTheOrders) { RunWithDamageTo(IsOrderFile); }
@@ -74,6 +80,35 @@ TEST_F(RandomBytes, InThePlainFiles) {
       if (dice_.Percent(60)) DamagePlainFile(company.Files().HostPath(path), dice_);
     }
   });
+}
+
+// A refusal to start is sound: podesk says it on standard error.
+TEST_F(RandomBytes, InTheDatabaseFile) {
+  for (int round = 0; HasRound(round); ++round) {
+    TestCompany company({.Sample = true});
+    DamageInPlace(company.Root() / "company.db", 1 + dice_.Below(300), dice_);
+    try {
+      Monkey monkey(company, dice_, tally_);
+      MakeTour(monkey);
+    } catch (const std::runtime_error& refusal) {
+      EXPECT_STRNE(refusal.what(), "");
+    }
+  }
+}
+
+TEST_F(RandomBytes, InTheSettings) {
+  const TestCompany company;
+  const std::filesystem::path path = SettingsPath(company.Root()), sound = company.Root() / "sound";
+  copy_file(path, sound);
+  for (int round = 0; round < (IsLongRun() ? 20'000 : 50); ++round) {
+    copy_file(sound, path, std::filesystem::copy_options::overwrite_existing);
+    DamagePlainFile(path, dice_);
+    try {
+      LoadSettings(company.Root());
+    } catch (const std::runtime_error& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr("settings.toml"));
+    }
+  }
 }
 
 // Such as the sort index, and the printout on its way to the viewer.

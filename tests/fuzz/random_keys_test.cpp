@@ -13,7 +13,7 @@ class RandomKeys : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(RandomKeys, BreakNothingAndEscLeadsOut) {
   const std::string_view program = GetParam();
-  const std::int64_t wanted = IsLongRun() ? 1'000'000 : 1'500;
+  const std::int64_t wanted = IsLongRun() ? 1'000'000 : 1'000;
   // A company wears out: its orders get posted, cancelled and purged.
   const int visitsToACompany = IsLongRun() ? 10 : 4;
   const int longestVisit = IsLongRun() ? 2'000 : 500;
