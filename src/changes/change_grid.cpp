@@ -27,6 +27,7 @@ ChangeScreen LayoutChangeScreen(const OrderOptions& options) {
   table.AddColumn(FirstRow, 1, OrderNumber);
   add(ItemKey);
   add(Description).HiddenTail = Description.Length - (requisitions ? 4 : 10);
+  table[ChangeColumn::Description].NamesCode = true;
   add(Location);
   add(RequiredDate);
   table.SplitIntoDate();
@@ -52,7 +53,7 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
   Bind(Key::F4, [this] { ShowFullDescriptions(ChangeColumn::Description); });
   Ignore({Key::F5, Key::F6, Key::F9, Key::F10});
   BindBrowseKeys([this](int field, FieldVisit visit) { BrowseColumn(field, visit); });
-  Bind(Key::HotKey, [this] { ZoomCurrentCell(); });
+  Bind(Key::HotKey, [this] { ZoomCurrentField(0); });
   Bind(Key::End, [this] { GoToLastCellOrPage(); });
   Bind(Key::Esc, [this] { Escape(); });
 }
@@ -89,14 +90,6 @@ void ChangeGrid::CopyCellFromAbove() {
 }
 
 // An account that is not found leaves the cursor in its second half, so that half zooms too.
-void ChangeGrid::ZoomCurrentCell() {
-  const int field = CurrentField();
-  if (field != ChangeColumn::SubAccount) return ZoomCurrentField(ZoomName(0, field));
-  GoTo(ChangeColumn::Account);
-  ZoomCurrentCell();
-  if (CurrentField() == ChangeColumn::Account) GoTo(field);
-}
-
 // Unlike in other grids, also on the last page End leads from the last cell to the first.
 void ChangeGrid::GoToLastCellOrPage() {
   const bool there = CurrentRow() == RowCount() && CurrentField() == Table().LastField();

@@ -44,7 +44,6 @@ class ChangeGrid final : public GridEditor {
   void Edited(int /*field*/) override { entriesChanged_ = true; }
   void Process();
   void CopyCellFromAbove();
-  void ZoomCurrentCell();
   void GoToLastCellOrPage();
   void Escape();
   bool AskToAbort();

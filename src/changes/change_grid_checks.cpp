@@ -60,7 +60,7 @@ void ChangeGrid::BrowseColumn(int field, FieldVisit visit) {
 const Record* ChangeGrid::LookUpCellValue(Slot slot, int field, FieldVisit visit) {
   const SlotFile file = Owner().File(slot);
   const std::string code = CodeIn(field);
-  const Record* found = LookUpCodeField(file, ByCode, code, visit);
+  const Record* found = LookupCodeField(file, ByCode, code, visit);
   if (found != nullptr) {
     SpreadText(field, file.CurrentKey());
   } else {

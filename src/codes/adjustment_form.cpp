@@ -91,8 +91,8 @@ void AdjustmentForm::ShowVendor(const Record& vendor) {
 void AdjustmentForm::BrowseVendors(int field, FieldVisit visit) {
   if (field != VendorKey && field != VendorName) return Refuse();
   const SlotFile vendors = Owner().File(Slot::Vendors);
-  const Record* vendor = field == VendorKey ? LookUpCodeField(vendors, ByCode, CodeIn(field), visit)
-                                            : LookUpCodeField(vendors, ByName, Text(field), visit);
+  const Record* vendor = field == VendorKey ? LookupCodeField(vendors, ByCode, CodeIn(field), visit)
+                                            : LookupCodeField(vendors, ByName, Text(field), visit);
   if (vendor == nullptr) return Refuse();
   ShowVendor(*vendor);
 }

@@ -7,8 +7,7 @@ MaintenanceForm::MaintenanceForm(Frame& frame, MaintenanceScreen& screen)
   Bind(Key::F1, [this] { Process(); });
   Bind(Key::F2, [this] { Clear(); });
   Bind(Key::Esc, [this] { Finish(); });
-  Bind(Key::HotKey,
-       [this] { ZoomCurrentField(ZoomName(static_cast<int>(screen_.Number), CurrentField())); });
+  Bind(Key::HotKey, [this] { ZoomCurrentField(static_cast<int>(screen_.Number)); });
   Ignore({Key::F3, Key::F4, Key::F5, Key::F6, Key::F9, Key::F10});
 }
 

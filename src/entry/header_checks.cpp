@@ -89,7 +89,7 @@ std::optional<int> HeaderScreen::DispatchFieldCheck(int field, FieldVisit visit)
 const Record* HeaderScreen::LookUpAddress(SlotFile file, const AddressFields& address, int keyField,
                                           int field, FieldVisit visit) {
   const Record* found = field == keyField
-                            ? LookUpCodeField(file, ByCode, CodeIn(field), visit)
+                            ? LookupCodeField(file, ByCode, CodeIn(field), visit)
                             : LookUpName(file, address.Name, Text(field), CodeIn(keyField), visit);
   if (found == nullptr) Refuse();
   return found;
@@ -189,7 +189,7 @@ bool HeaderScreen::CheckCodeInFile(const CodeFile& code, FieldVisit visit) {
   std::string key = CodeIn(code.FieldNumber);
   if (IsZeroOrBlank(key)) key.clear();
   const bool leftOut = key.empty() && !visit.IsBrowse();
-  const Record* found = leftOut ? nullptr : LookUpCodeField(file, code.KeyNumber, key, visit);
+  const Record* found = leftOut ? nullptr : LookupCodeField(file, code.KeyNumber, key, visit);
   const bool passed = found != nullptr || leftOut || visit.IsBrowse();
 
   SetText(code.FieldNumber, found != nullptr ? file.CurrentKey() : key);

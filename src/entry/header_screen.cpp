@@ -125,8 +125,6 @@ void HeaderScreen::SwitchDropShip() {
 
 // The window must list the file in which the pick is then looked up, so for a drop-ship order the
 // ship-to fields have definitions of their own, whose names end in the letter of the source.
-//
-// A pick by name begins with the key, which tells two records of one name apart.
 void HeaderScreen::HotKeyWindow() {
   using namespace HeaderField;
   const int field = CurrentField() == CashAccountEnd ? CashAccount : CurrentField();
@@ -134,8 +132,7 @@ void HeaderScreen::HotKeyWindow() {
   if ((field == ShipToKey || field == ShipToName) && ShipsToCustomer()) {
     name += Owner().Options().ShipToSource == 'C' ? 'C' : 'S';
   }
-  const bool byName = field == VendorName || field == ShipToName;
-  if (const auto pick = PickByZoom(name, field)) TakePick(byName ? field - 1 : field, *pick);
+  ZoomField(field, name);
 }
 
 void HeaderScreen::Process() {

@@ -51,7 +51,7 @@ int LineScreen::CheckItemKey(FieldVisit visit) {
     return Field::Description;
   }
   const Record* item =
-      LookUpCodeField(Owner().File(ItemSlot), Item::ByKey, CodeIn(Field::ItemKey), visit);
+      LookupCodeField(Owner().File(ItemSlot), Item::ByKey, CodeIn(Field::ItemKey), visit);
   if (item == nullptr) {
     Refuse();
     return Field::ItemKey;
@@ -118,7 +118,7 @@ bool LineScreen::CheckItemLocation(FieldVisit visit) {
   if (!HasInventory() || IsBlank(Text(Field::ItemKey))) return true;
   const SlotFile names = Owner().File(LocationNameSlot);
   const std::string code = IsZeroOrBlank(Text(Field::Location)) ? "" : CodeIn(Field::Location);
-  const Record* name = LookUpCodeField(names, ByCode, code, visit);
+  const Record* name = LookupCodeField(names, ByCode, code, visit);
   SetText(Field::Location, name != nullptr ? names.CurrentKey() : code);
 
   const Record* stock = FindStock();
@@ -159,7 +159,7 @@ bool LineScreen::CheckLineAccount(FieldVisit visit) {
     ShowAccount("");
     return true;
   }
-  const Record* account = LookUpCodeField(chart, ByCode, code, visit);
+  const Record* account = LookupCodeField(chart, ByCode, code, visit);
   SpreadText(Field::Account, account != nullptr ? chart.CurrentKey() : code);
   ShowAccount(account != nullptr ? (*account)[LedgerAccount::Description] : "NOT FOUND");
   if (account == nullptr) Refuse();

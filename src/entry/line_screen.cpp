@@ -37,7 +37,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
     lineExtension_ = 0;
     GoToPage(Rows().PageNumber() + 1);
   });
-  Bind(Key::HotKey, [this] { HotKeyWindow(); });
+  Bind(Key::HotKey, [this] { ZoomCurrentField(ScreenNumber); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
   });
@@ -130,15 +130,6 @@ void LineScreen::CopyFromAbove() {
   if (wholeItem) CheckItemAgain();
   if (field == LineField::Location && !CheckItemLocation({})) return GoTo(field);
   GoTo(std::min(field + 1, Table().LastField()));
-}
-
-// A pick by description begins with the item key, which tells two items described alike apart.
-void LineScreen::HotKeyWindow() {
-  using namespace LineField;
-  const int field = CurrentField() == AccountEnd ? Account : CurrentField();
-  if (const auto pick = PickByZoom(ZoomName(ScreenNumber, field), field)) {
-    TakePick(field == Description ? ItemKey : field, *pick);
-  }
 }
 
 }  // namespace podesk::entry

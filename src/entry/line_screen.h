@@ -24,7 +24,6 @@ class LineScreen final : public GridEditor {
   void ShowAccount(std::string_view description);
   void EnterFreight();
   void CopyFromAbove();
-  void HotKeyWindow();
 
   // In line_checks.cpp. A check that gives a number gives the field to go to.
   std::optional<int> DispatchFieldCheck(int field, FieldVisit visit);

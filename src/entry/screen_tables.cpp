@@ -38,7 +38,7 @@ class FieldColumn {
 void AddAddress(FieldTable& table, const AddressFields& address, int column, int stateColumn) {
   FieldColumn fields(table, 6, column);
   fields.AddCode("KEY   ", address.Key);
-  fields.AddCode("NAME  ", address.Name);
+  fields.AddCode("NAME  ", address.Name).NamesCode = true;
   fields.Add("ADDR 1", address.Line1);
   fields.Add("     2", address.Line2);
   fields.Add("     3", address.Line3);
@@ -116,6 +116,7 @@ FieldTable ReadRowFieldDefs(bool requisitionNumbers) {
   using namespace OrderLine;
   add(ItemKey);
   add(Description).HiddenTail = Description.Length - (requisitionNumbers ? 2 : 8);
+  table[LineField::Description].NamesCode = true;
   add(Location);
   add(RequiredDate);
   table.SplitIntoDate();

@@ -15,7 +15,7 @@ bool StandOnCode(SlotFile file, int keyNumber, std::string_view code) {
 
 }  // namespace
 
-const Record* LookUpCodeField(SlotFile file, int keyNumber, std::string_view code,
+const Record* LookupCodeField(SlotFile file, int keyNumber, std::string_view code,
                               FieldVisit visit) {
   if (!visit.IsBrowse()) return file.Find(code, keyNumber);
   const bool back = visit.Browsing == Browse::Previous;

@@ -24,7 +24,7 @@ struct FieldVisit {
 // code. Browsing from no code, Previous gives the first record and Next the last; from a code just
 // typed, the nearest record at or beyond it; otherwise the neighbour, round the ends of the file.
 // The code of the record found is the file's CurrentKey.
-const Record* LookUpCodeField(SlotFile file, int keyNumber, std::string_view code,
+const Record* LookupCodeField(SlotFile file, int keyNumber, std::string_view code,
                               FieldVisit visit);
 
 // The same for a list of codes: the index of the code, or of the one that browsing leads to. A code

@@ -203,26 +203,27 @@ std::optional<FieldCursor> FieldEditor::Enterable(FieldCursor cursor, int direct
   return std::nullopt;
 }
 
-std::optional<std::string> FieldEditor::PickByZoom(std::string_view zoomName, int field) {
+void FieldEditor::ZoomField(int field, std::string_view zoomName, bool spreads) {
   ZoomOptions options;
   if (table_[field].Type == FieldType::AccountFirst) {
     options.DataFile = frame_.Entry(Slot::Chart).SlotFileName;
   }
   const auto pick = ZoomLookup(frame_.Services(), zoomName, Value(field), options);
-  return pick && !pick->empty() ? pick : std::nullopt;
+  if (!pick || pick->empty()) return;
+  TakePick(table_[field].NamesCode ? field - 1 : field,
+           spreads ? *pick : FitText(*pick, table_[field].Place.Length));
+}
+
+void FieldEditor::ZoomCurrentField(int screenNumber) {
+  int field = cursor_.Field;
+  if (table_[field].Continues && table_[field - 1].Type == FieldType::AccountFirst) --field;
+  ZoomField(field, ZoomName(screenNumber, field));
 }
 
 void FieldEditor::TakePick(int field, std::string_view pick) {
   cursor_.Field = SpreadText(field, pick);
   Edited(cursor_.Field);
   CheckAndGoOn();
-}
-
-void FieldEditor::ZoomCurrentField(std::string_view zoomName, bool spreads) {
-  const int field = cursor_.Field;
-  if (const auto pick = PickByZoom(zoomName, field)) {
-    TakePick(field, spreads ? *pick : FitText(*pick, table_[field].Place.Length));
-  }
 }
 
 std::string FieldEditor::ZoomName(int screenNumber, int field) const {

@@ -128,12 +128,13 @@ class FieldEditor {
   void GoOn() { GoOnTo(cursor_.Field + 1, wrapsAtEnd_); }
   void GoBack() { Arrive({cursor_.Row, cursor_.Field - 1}, -1); }
 
-  // What the user picks in the zoom window, which opens at the field's value.
-  std::optional<std::string> PickByZoom(std::string_view zoomName, int field);
+  // Opens the zoom window at the field's value and takes what the user picks. Unless it `spreads`,
+  // the pick is cut to the field.
+  void ZoomField(int field, std::string_view zoomName, bool spreads = true);
+  // The same for the current field, or for the whole account of which it is the second half.
+  void ZoomCurrentField(int screenNumber);
   // Spreads the pick from that field on, and leaves the last field filled as by Enter.
   void TakePick(int field, std::string_view pick);
-  // Both for the current field. Unless it `spreads`, the pick is cut to the field.
-  void ZoomCurrentField(std::string_view zoomName, bool spreads = true);
   // The name of a field's zoom definition: the program, then 0, screen and field in three digits
   // each.
   std::string ZoomName(int screenNumber, int field) const;

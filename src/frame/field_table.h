@@ -24,6 +24,9 @@ struct ScreenField {
   FieldType Type = FieldType::Text;
   int HiddenTail = 0;    // So many characters show only while the cursor is in the field.
   bool Skipped = false;  // Neither shown nor entered.
+  // Holds the name that goes with the code in the field before it. Names need not be unique, so
+  // what a zoom picks here begins with that code.
+  bool NamesCode = false;
 
   // Only on forms.
   std::string Label;

@@ -26,7 +26,7 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
     const int field = CurrentField();
     if (field == JobCostField::CostType) return PickCostType();
     const bool inKey = field <= JobCostField::LastKey;
-    ZoomCurrentField(ZoomName(ScreenNumber, inKey ? LevelOf(field) : field), !inKey);
+    ZoomField(field, ZoomName(ScreenNumber, inKey ? LevelOf(field) : field), !inKey);
   });
 }
 
@@ -83,7 +83,7 @@ const Record* JobCostGrid::LookUp(int field, Slot slot, int keyNumber, FieldVisi
                      file.Find(code, keyNumber) == nullptr;
   const Operation end = visit.Browsing == Browse::Next ? Operation::GetFirst : Operation::GetLast;
   const Record* found =
-      wraps ? file.Read(end, keyNumber) : LookUpCodeField(file, keyNumber, code, visit);
+      wraps ? file.Read(end, keyNumber) : LookupCodeField(file, keyNumber, code, visit);
   if (found != nullptr) SetText(field, file.CurrentKey());
   return found;
 }

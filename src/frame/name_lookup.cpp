@@ -7,7 +7,7 @@ namespace podesk {
 const Record* LookUpName(SlotFile file, TextField nameField, std::string_view name,
                          std::string_view currentCode, FieldVisit visit) {
   const std::string key = FitText(name, file.Layout().Keys.at(ByName).Length());
-  if (visit.IsBrowse()) return LookUpCodeField(file, ByName, key, visit);
+  if (visit.IsBrowse()) return LookupCodeField(file, ByName, key, visit);
 
   for (const Record& record : file.Matching(currentCode)) {
     if (record[nameField] == name) return &record;

@@ -1,5 +1,6 @@
 #include "selection/header_screen.h"
 
+#include "frame/name_lookup.h"
 #include "platform/terminal/glyphs.h"
 #include "records/order_status.h"
 #include "records/payables.h"
@@ -113,7 +114,7 @@ bool HeaderScreen::CheckHeaderDates() {
 
 bool HeaderScreen::CheckVendor(int field, FieldVisit visit) {
   const SlotFile vendors = Owner().File(Slot::Vendors);
-  const Record* vendor = field == VendorKey ? LookUpCodeField(vendors, ByCode, CodeIn(field), visit)
+  const Record* vendor = field == VendorKey ? LookupCodeField(vendors, ByCode, CodeIn(field), visit)
                                             : LookUpVendorName(visit);
   for (const int coded : {VendorKey, VendorName}) {
     const bool notFound = coded == field && vendor == nullptr && !IsBlank(Text(field));
@@ -141,10 +142,8 @@ const Record* HeaderScreen::LookUpVendorName(FieldVisit visit) {
     return vendors.Read(back ? Operation::GetLessOrEqual : Operation::GetGreaterOrEqual, ByName,
                         start);
   }
-  for (const Record& vendor : vendors.Matching(start, Lock::No, ByName)) {
-    if (vendor[Vendor::Address.Name] == name) return &vendor;
-  }
-  return vendors.Find(start, ByName);
+  const Record* vendor = LookUpName(vendors, Vendor::Address.Name, name, CodeIn(VendorKey), visit);
+  return vendor != nullptr && (*vendor)[Vendor::Address.Name].starts_with(start) ? vendor : nullptr;
 }
 
 // A date that was blank at a failed check holds zeros since, and still gets its default.

@@ -34,6 +34,7 @@ FieldTable HeaderTable() {
   add("FREIGHT", 18, Freight).Type = FieldType::Decimal;
   add("DISCOUNT", 19, Discount);
   table[HeaderField::VendorKey].Coded = table[HeaderField::VendorName].Coded = true;
+  table[HeaderField::VendorName].NamesCode = true;
   return table;
 }
 

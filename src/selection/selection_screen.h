@@ -40,9 +40,7 @@ class SelectionScreen : public Editor {
     if constexpr (std::derived_from<Editor, GridEditor>) BindPagingKeys();
   }
 
-  void ZoomSelectionField(ScreenNo number) {
-    this->ZoomCurrentField(this->ZoomName(static_cast<int>(number), this->CurrentField()));
-  }
+  void ZoomSelectionField(ScreenNo number) { this->ZoomCurrentField(static_cast<int>(number)); }
 
  private:
   // Here Home turns to page 1 from anywhere in the first row, and on page 1 PgUp moves nothing.

@@ -41,7 +41,7 @@ class Form : public FormEditor {
     if (field == 6) return CheckDateField(4) ? field + 1 : 4;
     if (field != 2) return field + 1;
     const SlotFile vendors = Owner().File(Slot::Vendors);
-    if (LookUpCodeField(vendors, ByCode, CodeIn(field), visit) == nullptr) return field;
+    if (LookupCodeField(vendors, ByCode, CodeIn(field), visit) == nullptr) return field;
     SetText(field, vendors.CurrentKey());
     return field + 1;
   }

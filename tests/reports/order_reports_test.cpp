@@ -235,6 +235,17 @@ TEST_F(OpenOrderReportTest, TakesARangeOfADescendingSequence) {
   EXPECT_EQ(OrdersListed(), "1 3 5");
 }
 
+TEST_F(OpenOrderReportTest, KeepsItsOptionsWhateverTheSortKeysSay) {
+  AddOrdersToSort();
+  company_.Change("POKEYS", "POHDR   04", {{"code1", "3"}});
+  Start(3, 3).Press("<Right*2>NNNB").Press(ToScreen);
+  EXPECT_EQ(OrdersListed(), "1 4");
+
+  company_.Change("POKEYS", "POHDR   07", {{"position1", "397"}, {"length1", "6"}, {"code1", "5"}});
+  Start(3, 6).Press("<Enter*2>NNNN").Press(ToScreen);
+  EXPECT_EQ(OrdersListed(), "3 5");
+}
+
 TEST_F(OpenOrderReportTest, PassesOverOrdersThatLeftTheRangeSinceTheIndexWasMade) {
   AddOrdersToSort();
   rig_.emplace(company_).Start([this](Frame& frame) {

@@ -151,6 +151,15 @@ TEST_F(SetupTest, MovesBackIntoABlankDateAtItsMonth) {
   EXPECT_EQ(rig_.Cursor(), (ScreenPlace{14, 48}));
 }
 
+TEST_F(SetupTest, F1LeavesABlankDateOpenAndMovesOn) {
+  Start(1).Press("<Down><Enter><PgDn*2><F1>");
+  EXPECT_THAT(rig_.Line(17), HasSubstr("<< FIRST >>"));
+  EXPECT_EQ(rig_.Cursor().Row, 18);
+  EXPECT_THAT(rig_.Press("<F1>").Line(18), HasSubstr("<< LAST >>"));
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{7, 39}));
+  EXPECT_THAT(rig_.Press("<F1>").Text(), HasSubstr("OUTPUT SELECTION"));
+}
+
 TEST_F(SetupTest, EscWalksBackOneStepAtATime) {
   Start(3).Press("<Down><Enter><Esc>");
   EXPECT_THAT(rig_.Text(), HasSubstr("SEQUENCE BY:"));

@@ -15,7 +15,9 @@
 namespace podesk {
 namespace {
 
-constexpr const char* ConnectionSetUp = "PRAGMA synchronous = FULL; PRAGMA cache_size = -16000";
+// The cache, in KB, grows only with use. A report through the sort index jumps about the files,
+// and with less than this reads most pages of a large company several times.
+constexpr const char* ConnectionSetUp = "PRAGMA synchronous = FULL; PRAGMA cache_size = -32000";
 constexpr const char* DatabaseSetUp =
     "PRAGMA journal_mode = WAL;"
     "CREATE TABLE IF NOT EXISTS catalogue (id INTEGER PRIMARY KEY, path BLOB NOT NULL UNIQUE,"

@@ -2,7 +2,9 @@
 
 #include "platform/runtime/picture.h"
 #include "records/inventory.h"
+#include "records/order_header.h"
 #include "reports/commitments/item_commitment.h"
+#include "reports/shared/line_value.h"
 #include "reports/shared/print_texts.h"
 #include "reports/shared/range_report.h"
 #include "reports/shared/selection_scan.h"
@@ -87,7 +89,7 @@ class CommitmentReport {
     pages_.BreakAt(options_.Detail ? 5 : 2);  // An item is never parted from its first order.
     PrintItemLine(item, commitment);
     printout_.Line();
-    if (options_.Detail) PrintOrderDetail(commitment.Lines);
+    if (options_.Detail) PrintOrderDetail(item[Item::Key]);
     printout_.Line();
     itemsPurchased_ += commitment.OnOrder;
     orderValue_ += commitment.OrderValue;
@@ -107,26 +109,34 @@ class CommitmentReport {
     printout_.Line(FormatPicture("           #######.##", {commitment.OrderValue}));
   }
 
-  void PrintOrderDetail(const std::vector<CommittedLine>& lines) {
+  void PrintOrderDetail(std::string_view itemKey) {
     PrintOrderDetailHeading();
-    for (const CommittedLine& line : lines) {
+    ForEachCommittedLine(frame_, itemKey, options_, [&](const Record& header, const Record& line) {
       if (pages_.BreakAt(1)) PrintOrderDetailHeading();
-      printout_.Tab(DetailColumn)
-          .Print(
-              FormatPicture(R"(\   \ \                            \  \      \   \      \)",
-                            {line.OrderNumber, TurnSlashName(line.VendorName),
-                             DateWithSlashes(line.OrderDate), DateWithSlashes(line.SecondDate)}));
-      printout_.Print(AmountInWidth(line.Remaining, 10)).Print(" ");
-      printout_.Print(AmountInWidth(line.UnitCost, 10)).Print(" ");
-      printout_.Line(AmountInWidth(line.Extended, 10, Decimals::AtLeastTwo));
-    }
+      PrintDetailLine(header, line);
+    });
     PrintDetailRule();
   }
 
+  void PrintDetailLine(const Record& header, const Record& line) {
+    using namespace OrderHeader;
+    const std::string_view secondDate =
+        ShowsCancelDate() ? header[CancelDate] : line[OrderLine::RequiredDate];
+    printout_.Tab(DetailColumn);
+    printout_.Print(
+        FormatPicture(R"(\   \ \                            \  \      \   \      \)",
+                      {header[OrderNumber], TurnSlashName(header[VendorBlock.Name]),
+                       DateWithSlashes(header[OrderDate]), DateWithSlashes(secondDate)}));
+    printout_.Print(AmountInWidth(line[OrderLine::QuantityRemaining], 10)).Print(" ");
+    printout_.Print(AmountInWidth(line[OrderLine::UnitCost], 10)).Print(" ");
+    printout_.Line(AmountInWidth(RemainingValue(line), 10, Decimals::AtLeastTwo));
+  }
+
+  bool ShowsCancelDate() const { return options_.RangeKind == OrderRange::CancelDate; }
+
   void PrintOrderDetailHeading() {
-    const bool byCancelDate = options_.RangeKind == OrderRange::CancelDate;
     printout_.Tab(DetailColumn)
-        .Line(FormatPicture(DetailHeadingPicture, {byCancelDate ? "CNCL" : "REQ."}));
+        .Line(FormatPicture(DetailHeadingPicture, {ShowsCancelDate() ? "CNCL" : "REQ."}));
     PrintDetailRule();
   }
 

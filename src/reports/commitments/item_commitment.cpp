@@ -1,7 +1,5 @@
 #include "reports/commitments/item_commitment.h"
 
-#include "common/numbers.h"
-#include "records/order_header.h"
 #include "records/order_line.h"
 #include "reports/shared/line_value.h"
 #include "reports/shared/selection_match.h"
@@ -17,23 +15,11 @@ OrderRange RangeOfOption(int sequenceOption) {
 // The line's order, if the line counts.
 const Record* OrderInRange(SlotFile orders, const Record& line, const CommitmentOptions& options) {
   if (line[OrderLine::Location] != options.Location) return nullptr;
-  if (IsNegligible(line[OrderLine::QuantityRemaining])) return nullptr;
+  if (IsFullyReceived(line)) return nullptr;
   const Record* header = orders.Find(line[OrderLine::OrderNumber]);
   if (header == nullptr) return nullptr;
   const Record& tested = options.RangeKind == OrderRange::RequestDate ? line : *header;
-  return MatchRecord(options.Range, tested) == Match::Take ? header : nullptr;
-}
-
-CommittedLine Describe(const Record& header, const Record& line, OrderRange range) {
-  return {
-      .OrderNumber = std::string(header[OrderHeader::OrderNumber]),
-      .VendorName = std::string(header[OrderHeader::VendorBlock.Name]),
-      .OrderDate = std::string(header[OrderHeader::OrderDate]),
-      .SecondDate = std::string(range == OrderRange::CancelDate ? header[OrderHeader::CancelDate]
-                                                                : line[OrderLine::RequiredDate]),
-      .Remaining = line[OrderLine::QuantityRemaining],
-      .UnitCost = line[OrderLine::UnitCost],
-      .Extended = RemainingValue(line)};
+  return CompareSelectionKeyVariant(options.Range, tested) == Match::Take ? header : nullptr;
 }
 
 }  // namespace
@@ -46,6 +32,15 @@ CommitmentOptions::CommitmentOptions(const ReportHandOver& report)
   Detail = report.Answers.at(first + 1) == "Y";
 }
 
+void ForEachCommittedLine(
+    Frame& frame, std::string_view itemKey, const CommitmentOptions& options,
+    const std::function<void(const Record& header, const Record& line)>& visit) {
+  const SlotFile orders = frame.File(Slot::Orders), lines = frame.File(Slot::Lines);
+  for (const Record& line : lines.Matching(itemKey, Lock::No, OrderLine::ByItem)) {
+    if (const Record* header = OrderInRange(orders, line, options)) visit(*header, line);
+  }
+}
+
 std::optional<ItemCommitment> ReadItemCommitment(Frame& frame, SlotFile itemLocations,
                                                  std::string_view itemKey,
                                                  const CommitmentOptions& options) {
@@ -53,15 +48,11 @@ std::optional<ItemCommitment> ReadItemCommitment(Frame& frame, SlotFile itemLoca
   if (stock == nullptr) return std::nullopt;
 
   std::optional<ItemCommitment> item;
-  for (const Record& line :
-       frame.File(Slot::Lines).Matching(itemKey, Lock::No, OrderLine::ByItem)) {
-    const Record* header = OrderInRange(frame.File(Slot::Orders), line, options);
-    if (header == nullptr) continue;
+  ForEachCommittedLine(frame, itemKey, options, [&](const Record& /*header*/, const Record& line) {
     if (!item) item = ItemCommitment{*stock};
     item->OnOrder += line[OrderLine::QuantityRemaining];
     item->OrderValue += RemainingValue(line);
-    if (options.Detail) item->Lines.push_back(Describe(*header, line, options.RangeKind));
-  }
+  });
   return item;
 }
 

@@ -2,9 +2,9 @@
 
 // Which order lines the commitment report counts for an item.
 
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "frame/frame.h"
 
@@ -22,15 +22,14 @@ struct CommitmentOptions {
   bool Detail = false;
 };
 
-struct CommittedLine {
-  std::string OrderNumber, VendorName, OrderDate;
-  std::string SecondDate;  // The order's cancel date in a range of those, else the request date.
-  double Remaining = 0, UnitCost = 0, Extended = 0;
-};
+// Visits the item's open lines at the location that lie in the range, each with its order. An item
+// can have too many to keep, so they are read again by whoever needs them again.
+void ForEachCommittedLine(
+    Frame& frame, std::string_view itemKey, const CommitmentOptions& options,
+    const std::function<void(const Record& header, const Record& line)>& visit);
 
 struct ItemCommitment {
-  Record Stock;                      // The item's record at the location.
-  std::vector<CommittedLine> Lines;  // When the detail is asked for.
+  Record Stock;  // The item's record at the location.
   double OnOrder = 0, OrderValue = 0;
 };
 

@@ -44,7 +44,7 @@ FormSheets::FormSheets(Frame& frame, FormJob& job, const Record& header, Station
 
 int FormSheets::LineCount() const { return static_cast<int>(printout_.Lines() - formStart_); }
 
-void FormSheets::NewForm() {
+void FormSheets::PrintContinuedAndNewForm() {
   SetFrameMode();
   FeedTo(paper_.ContinuedLine - 1);
   printout_.Line("CONTINUED");
@@ -53,7 +53,7 @@ void FormSheets::NewForm() {
 }
 
 void FormSheets::PrintFormLine(const FormLine& line) {
-  if (IsFull()) NewForm();
+  if (IsFull()) PrintContinuedAndNewForm();
   columns_.Print(line);
 }
 

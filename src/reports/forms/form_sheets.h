@@ -43,7 +43,7 @@ class FormSheets {
   bool IsFull() const { return LineCount() >= paper_.LastBodyLine; }
 
   // Ends the form as continued and prints the next one's heading.
-  void NewForm();
+  void PrintContinuedAndNewForm();
 
   // On a new form when this one is full.
   void PrintFormLine(const FormLine& line);

@@ -18,14 +18,4 @@ inline bool IsCommentLine(const Record& line) {
          IsNegligible(line[OrderLine::QuantityToReceive]);
 }
 
-inline bool IsFullyReceived(const Record& line) {
-  return IsNegligible(line[OrderLine::QuantityRemaining]);
-}
-
-// As inventory knows it: a numeric key has its leading zeros.
-inline std::string ItemKeyOf(const Record& line) {
-  const std::string_view key = line[OrderLine::ItemKey];
-  return IsBlank(key) ? std::string(key) : ZeroFillNumber(key);
-}
-
 }  // namespace podesk::reports

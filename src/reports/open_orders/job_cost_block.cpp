@@ -39,6 +39,10 @@ std::string JoinJobCostLevelCodes(const std::vector<JobCostLevel>& levels, const
   return codes;
 }
 
+std::string RightJustifyAmount(std::string_view text) {
+  return AlignRight(TrimText(text), AmountWidth);
+}
+
 }  // namespace
 
 JobCostBlock::JobCostBlock(Frame& frame, Printout& printout, ReportPages& pages,
@@ -54,7 +58,7 @@ JobCostBlock::JobCostBlock(Frame& frame, Printout& printout, ReportPages& pages,
   if (retention_) amounts_.push_back(Retention);
 }
 
-void JobCostBlock::Print(std::string_view orderNumber) {
+void JobCostBlock::PrintJobCostBlock(std::string_view orderNumber) {
   const std::vector<Record> rows = file_.ReadAll(orderNumber);
   if (rows.empty()) return;
   BreakAt(4, "PO NO.: ", orderNumber);
@@ -82,8 +86,7 @@ void JobCostBlock::PrintRow(const Record& row) {
   printout_.Print(JoinJobCostLevelCodes(levels_, row)).Tab(TypeColumn);
   printout_.Print(FormatPicture(R"(!   \\ \                     \)",
                                 {row.Text(CostType), row[UnitCode], row[Description]}));
-  PrintAmounts(
-      [&](NumericText amount) { return AlignRight(TrimText(row.Text(amount)), AmountWidth); });
+  PrintAmounts([&](NumericText amount) { return RightJustifyAmount(row.Text(amount)); });
 }
 
 void JobCostBlock::PrintTotals(const std::vector<Record>& rows) {

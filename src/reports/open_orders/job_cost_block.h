@@ -12,7 +12,7 @@ class JobCostBlock {
  public:
   JobCostBlock(Frame& frame, Printout& printout, ReportPages& pages, const JobCostLevels& levels);
 
-  void Print(std::string_view orderNumber);
+  void PrintJobCostBlock(std::string_view orderNumber);
 
  private:
   void BreakAt(int lines, std::string_view label, std::string_view orderNumber);

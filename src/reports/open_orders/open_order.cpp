@@ -10,7 +10,8 @@ namespace podesk::reports {
 
 OpenOrderOptions::OpenOrderOptions(const ReportHandOver& report) {
   // The options follow the range, and a date takes three fields of the definition screen.
-  const int first = report.Criteria[0].Field.Type == SortType::Date ? 10 : 6;
+  const bool byDate = report.SequenceOption >= 3 && report.SequenceOption <= 5;
+  const int first = byDate ? 10 : 6;
   VendorAddress = report.Answers.at(first) == "Y";
   LineDetail = report.Answers.at(first + 1) == "Y";
   ReceivedItems = report.Answers.at(first + 2) == "Y";
@@ -40,7 +41,7 @@ OpenOrder ReadOpenOrder(const Record& header, SlotFile lines, const OpenOrderOpt
   OpenOrder order{header};
   for (const Record& line : lines.Matching(header[OrderHeader::OrderNumber])) {
     order.Location = line[OrderLine::Location];
-    if (!options.ReceivedItems && IsNegligible(line[OrderLine::QuantityRemaining])) continue;
+    if (!options.ReceivedItems && IsFullyReceived(line)) continue;
     order.LineTotal += RemainingValue(line);
     if (options.LineDetail) order.Lines.push_back(line);
   }

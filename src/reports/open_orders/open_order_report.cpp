@@ -53,8 +53,8 @@ class OpenOrderReport {
   void PrintOrder(const OpenOrder& order) {
     const std::string_view number = order.Header[OrderHeader::OrderNumber];
     orderBlock_.Print(order);
-    if (jobCostBlock_) jobCostBlock_->Print(number);
-    serialBlock_.Print(number);
+    if (jobCostBlock_) jobCostBlock_->PrintJobCostBlock(number);
+    serialBlock_.PrintSerialNumberBlock(number);
     if (!pages_.BreakAt(3)) printout_.EmptyLines(3);
     totals_.Add(order);
   }

@@ -116,10 +116,9 @@ void OrderBlock::PrintLineColumnHeadings() {
 
 void OrderBlock::PrintLineItem(const Record& line) {
   using namespace OrderLine;
-  const std::string_view item = line[ItemKey];
   const TextField description =
       requisitions_ ? Description.Part(0, DescriptionBesideRequisition) : Description;
-  printout_.Tab(LineColumn).Print(IsBlank(item) ? item : ZeroFillNumber(item));
+  printout_.Tab(LineColumn).Print(ItemKeyOf(line));
   printout_.Print(" ").Print(line[description]);
 
   const double ordered = line[QuantityOrdered], remaining = line[QuantityRemaining];

@@ -21,7 +21,7 @@ std::string PairText(const Record& serial) {
 
 }  // namespace
 
-void SerialNumberBlock::Print(std::string_view orderNumber) {
+void SerialNumberBlock::PrintSerialNumberBlock(std::string_view orderNumber) {
   const std::vector<Record> serials = file_.ReadAll(orderNumber);
   if (serials.empty()) return;
   pages_.BreakAt(0);  // The order may have ended in the margin, which has no room for the rule.

@@ -10,7 +10,7 @@ class SerialNumberBlock {
   SerialNumberBlock(Frame& frame, Printout& printout, ReportPages& pages)
       : printout_(printout), pages_(pages), file_(frame.File(Slot::Serials)) {}
 
-  void Print(std::string_view orderNumber);
+  void PrintSerialNumberBlock(std::string_view orderNumber);
 
  private:
   void StartLine();

@@ -134,7 +134,7 @@ class OrderForm {
   void PrintDepositLine() {
     const double check = header_[OrderHeader::CheckAmount];
     if (IsNegligible(check)) return;
-    if (sheets_.LineCount() > LastLineBeforeDeposit) sheets_.NewForm();
+    if (sheets_.LineCount() > LastLineBeforeDeposit) sheets_.PrintContinuedAndNewForm();
     const bool paid = IsNegligible(orderTotal_ - check - header_[OrderHeader::DiscountTaken]);
     PrintRow({.Description = Join(paid ? "PAID IN FULL" : "LESS DEPOSIT",
                                   " ON CHECK: ", ZeroFillNumber(header_[OrderHeader::CheckNumber])),

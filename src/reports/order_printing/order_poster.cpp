@@ -7,10 +7,10 @@
 #include "records/order_status.h"
 #include "records/payables.h"
 #include "records/payables_activity.h"
-#include "reports/forms/line_kinds.h"
 #include "reports/order_printing/deposit_activity.h"
 #include "reports/order_printing/printing_slots.h"
 #include "reports/order_printing/recurrence.h"
+#include "reports/shared/line_value.h"
 
 namespace podesk::reports {
 namespace {
@@ -85,7 +85,7 @@ void OrderPoster::Recur(const PrintedOrder& order) const {
   const Record* entry = recurringEntries_.FindLocked(order.Header[OrderHeader::RecurringKey]);
   if (entry == nullptr) return;
   const Recurrence recurrence(*entry, order);
-  if (!recurrence.MakesCopy()) {
+  if (!recurrence.MakeCopy()) {
     if (recurrence.IsLimited()) recurringEntries_.Delete();
     return;
   }

@@ -87,13 +87,21 @@ class OrderPrinting {
     return first != nullptr && group.Contains(*first);
   }
 
+  // The scan is by status, so an order number above the range does not end it.
+  Match OrderMatchesFilter(StatusGroup group, const Record& header) const {
+    if (!group.Contains(header)) return Match::Past;
+    const Match number = CompareSelectionKeyVariant(report_.Criteria.front(), header);
+    return number == Match::Take ? Match::Take : Match::Skip;
+  }
+
   void PrintSelectedOrders(StatusGroup group) {
     FormJob job(frame_, Texts.LeftAlignmentMark);
     frame_.ReadSnapshot([&] {
       const SlotFile orders = frame_.File(Slot::Orders);
       for (const Record& header : orders.From(group.First, OrderHeader::ByStatus)) {
-        if (!group.Contains(header)) break;
-        if (MatchRecord(report_.Criteria.front(), header) != Match::Take) continue;
+        const Match filterResult = OrderMatchesFilter(group, header);
+        if (filterResult == Match::Past) break;
+        if (filterResult == Match::Skip) continue;
         printedOrderList_.push_back(PrintOrderForm(frame_, job, layout_, header));
       }
     });

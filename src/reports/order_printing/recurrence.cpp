@@ -56,7 +56,7 @@ Record Recurrence::ChargedEntry() const {
   return Record(entry_).Set(RecurringEntry::RemainingAmount, RemainingAmount());
 }
 
-bool Recurrence::MakesCopy() const {
+bool Recurrence::MakeCopy() const {
   if (IsLimited()) return RemainingAmount() >= HalfCent;
   const std::string_view endDate = entry_[RecurringEntry::EndDate];
   return IsNoDate(endDate) ||
@@ -77,17 +77,19 @@ Record Recurrence::CopyHeader(Record posted, std::string_view number) const {
 
 std::vector<Record> Recurrence::CopyLines(std::vector<Record> lines,
                                           std::string_view number) const {
-  using namespace OrderLine;
-  for (Record& line : lines) {
-    const std::string ordered(line.Text(QuantityOrdered));
-    line.Set(OrderNumber, number)
-        .Set(RequiredDate, Moved(line[RequiredDate]))
-        .Set(QuantityRemaining, ordered)
-        .Set(QuantityToReceive, ordered);
-  }
+  for (Record& line : lines) CopyRecurringLine(line, number);
   const bool isLast = IsLimited() && RemainingAmount() - order_.Total <= HalfCent;
   if (isLast) SpendRest(lines, RemainingAmount());
   return lines;
+}
+
+void Recurrence::CopyRecurringLine(Record& line, std::string_view number) const {
+  using namespace OrderLine;
+  const std::string ordered(line.Text(QuantityOrdered));
+  line.Set(OrderNumber, number)
+      .Set(RequiredDate, Moved(line[RequiredDate]))
+      .Set(QuantityRemaining, ordered)
+      .Set(QuantityToReceive, ordered);
 }
 
 std::string Recurrence::Moved(std::string_view stored) const {

@@ -26,12 +26,13 @@ class Recurrence {
   // The entry with that amount.
   Record ChargedEntry() const;
 
-  bool MakesCopy() const;
+  bool MakeCopy() const;
   // From the header as posting leaves it.
   Record CopyHeader(Record posted, std::string_view number) const;
   std::vector<Record> CopyLines(std::vector<Record> lines, std::string_view number) const;
 
  private:
+  void CopyRecurringLine(Record& line, std::string_view number) const;
   std::string Moved(std::string_view stored) const;
   std::string MovedCancelDate() const;
 

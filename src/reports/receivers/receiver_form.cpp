@@ -6,13 +6,14 @@
 #include "records/order_header.h"
 #include "reports/forms/form_sheets.h"
 #include "reports/forms/line_kinds.h"
+#include "reports/shared/line_value.h"
 
 namespace podesk::reports {
 namespace {
 
 constexpr Stationery ReceiverPaper{.Lines = 55, .LastBodyLine = 49, .ContinuedLine = 53};
 
-constexpr FormColumnLayout StandardLayout = {
+constexpr FormColumnLayout ReceiverColumnLayout = {
     {{1, PrintWidth::Wide}, {22, PrintWidth::Wide}, {66}, {72}, {79}, {86}, {96}, {107}}};
 
 // Yes, both forms, or receivers only.
@@ -74,7 +75,7 @@ class ReceiverForm {
       if (IsLeftOut(line)) continue;
       if (needsGap && IsItemLine(line)) printout_.Line();
       needsGap = !IsCommentLine(line);
-      if (!IsCommentLine(line) && !HasRoomFor(2)) sheets_.NewForm();
+      if (!IsCommentLine(line) && !HasRoomFor(2)) sheets_.PrintContinuedAndNewForm();
       PrintReceiverLine(line);
     }
   }
@@ -100,7 +101,7 @@ class ReceiverForm {
   }
 
   void PrintSerialHeader() {
-    if (!HasRoomFor(4)) sheets_.NewForm();
+    if (!HasRoomFor(4)) sheets_.PrintContinuedAndNewForm();
     printout_.EndMode(PrintWidth::Special);
     printout_.StartMode(PrintWidth::Wide);
     printout_.Line();
@@ -120,7 +121,7 @@ class ReceiverForm {
 FormColumnLayout ReadReceiverLayout(Frame& frame) {
   using namespace ReceiverLayoutRecord;
   const Record* record = frame.File(Slot::Control).Find(Id);
-  if (record == nullptr) return StandardLayout;
+  if (record == nullptr) return ReceiverColumnLayout;
   FormColumnLayout layout;
   for (std::size_t field = 0; field < layout.size(); ++field) {
     layout[field].Column = (*record)[Columns[field]];

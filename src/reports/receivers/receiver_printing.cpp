@@ -64,8 +64,7 @@ class ReceiverPrinting {
     if (handOver_.Receipts.empty()) {
       ShowNothingToPrint(frame_, "NO ORDERS SELECTED");
     } else if (OfferReprintAndPosting(frame_, Texts, Printed())) {
-      frame_.Common().Extension = std::move(handOver_);
-      frame_.TransferTo(ReceiptPostingProgram);
+      HandOverToReceiptPosting();
     }
   }
 
@@ -94,6 +93,11 @@ class ReceiverPrinting {
       PrintReceiver(frame_, job, layout_, header);
     };
     return printed;
+  }
+
+  void HandOverToReceiptPosting() {
+    frame_.Common().Extension = std::move(handOver_);
+    frame_.TransferTo(ReceiptPostingProgram);
   }
 
   Frame& frame_;

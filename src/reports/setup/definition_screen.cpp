@@ -47,7 +47,7 @@ void DefinitionScreen::BindKeys() {
   Bind(Key::End, [this] {
     if (CheckCurrentEntry()) GoTo(form_.Entries.back().FirstField);
   });
-  Bind(Key::F1, [this] { Process(); });
+  Bind(Key::F1, [this] { IsAtBlankDate(CurrentField()) ? CheckAndGoOn() : Process(); });
   Bind(Key::F2, [this] {
     ClearScreen();
     GoToFirstField();
@@ -107,6 +107,11 @@ bool DefinitionScreen::IsBlankDate(const DefinitionEntry& entry) const {
   return entry.IsDate && IsBlank(definition_[entry.Place]);
 }
 
+bool DefinitionScreen::IsAtBlankDate(int field) const {
+  const DefinitionEntry& entry = form_.EntryOf(field);
+  return field == entry.FirstField && IsBlankDate(entry);
+}
+
 int DefinitionScreen::ArriveAt(int field) {
   const DefinitionEntry& entry = form_.EntryOf(field);
   ShowEntry(entry);
@@ -116,8 +121,9 @@ int DefinitionScreen::ArriveAt(int field) {
 
 int DefinitionScreen::LeaveField(int field, FieldVisit /*visit*/) {
   const DefinitionEntry& entry = form_.EntryOf(field);
-  if (field == entry.FirstField && IsBlankDate(entry) && !TypedCharacter(LastKey())) {
-    if (LastKey() != Key::Right) definition_.Set(entry.Place, Owner().Common().ProcessingDate);
+  if (IsAtBlankDate(field) && !TypedCharacter(LastKey())) {
+    const bool staysOpen = LastKey() == Key::Right || LastKey() == Key::F1;
+    if (!staysOpen) definition_.Set(entry.Place, Owner().Common().ProcessingDate);
     field = entry.LastField;
   }
   if (field != entry.LastField) return field + 1;

@@ -36,6 +36,8 @@ class DefinitionScreen final : private FormEditor {
   void ShowEntry(const DefinitionEntry& entry);
   void ShowCheckedEntry(const DefinitionEntry& entry);
   bool IsBlankDate(const DefinitionEntry& entry) const;
+  // In its month, where a key passes the whole date: Enter and Down as today, Right and F1 as open.
+  bool IsAtBlankDate(int field) const;
 
   // When it refuses, sounds the tone and gives the field to go back to.
   std::optional<int> CheckEntry(const DefinitionEntry& entry,

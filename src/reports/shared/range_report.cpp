@@ -13,6 +13,10 @@ std::string BoundText(const SortField& field, const SelectionValue& bound,
   return DateDisplayText(value.substr(2) + value.substr(0, 2));  // From YYMMDD.
 }
 
+void ReturnToReportSelection(Frame& frame) {
+  frame.TransferTo(frame.HandedOver<ReportHandOver>().CallingProgram);
+}
+
 }  // namespace
 
 std::string BeginningText(const SelectionCriterion& range) {
@@ -43,7 +47,7 @@ bool PrintRange(Frame& frame, ReportPages& pages, ReenterKey key,
     frame.ShowMessageLine(Join(key.Name, " = Re-enter Selections"));
     WaitUntilKey(frame.Services(), key.Code);
   }
-  frame.TransferTo(frame.HandedOver<ReportHandOver>().CallingProgram);
+  ReturnToReportSelection(frame);
   pages.TransferToViewer();
   return false;
 }

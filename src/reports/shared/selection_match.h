@@ -19,7 +19,8 @@ std::string BuildSelectionKey(const SelectionCriterion& criterion, const Record&
 // A text is compared only as far as each end of the range goes.
 Match CompareSelectionKey(const SelectionCriterion& criterion, std::string_view key);
 
-inline Match MatchRecord(const SelectionCriterion& criterion, const Record& record) {
+// Both in one.
+inline Match CompareSelectionKeyVariant(const SelectionCriterion& criterion, const Record& record) {
   return CompareSelectionKey(criterion, BuildSelectionKey(criterion, record));
 }
 

@@ -25,11 +25,11 @@ SelectionScan::SelectionScan(Frame& frame, const ReportHandOver& report, SlotFil
   if (report.SequenceKeyNumber < 0) StartIndexScan();
 }
 
-const Record* SelectionScan::NextByKey() {
+const Record* SelectionScan::ReadNextKeyedRecord() {
   while (const Record* record =
              file_.Read(keyRead_, report_.SequenceKeyNumber, outerRange_.Lower.Value)) {
     keyRead_ = Operation::GetNext;
-    const Match match = MatchRecord(criterion_, *record);
+    const Match match = CompareSelectionKeyVariant(criterion_, *record);
     if (match == Match::Take) return record;
     if (match == Match::Past) break;
   }
@@ -38,11 +38,12 @@ const Record* SelectionScan::NextByKey() {
 
 // A record may have been deleted or changed since the index was made. So only the index says where
 // the range ends, and only the record whether it is in it.
-const Record* SelectionScan::NextByIndex() {
+const Record* SelectionScan::ReadNextIndexedRecord() {
   while (nextEntry_ <= report_.Index.SortRecordCount) {
     if (ReadIndexEntry(nextEntry_++) == Match::Past && report_.Index.Ascending) break;
     const Record* record = file_.GetDirect(entry_[EntryPosition]);
-    if (record != nullptr && MatchRecord(criterion_, *record) == Match::Take) return record;
+    if (record != nullptr && CompareSelectionKeyVariant(criterion_, *record) == Match::Take)
+      return record;
   }
   return nullptr;
 }

@@ -19,11 +19,13 @@ class SelectionScan {
   SelectionScan(Frame& frame, const ReportHandOver& report, SlotFile file);
 
   // Null behind the last record.
-  const Record* Next() { return report_.SequenceKeyNumber < 0 ? NextByIndex() : NextByKey(); }
+  const Record* Next() {
+    return report_.SequenceKeyNumber < 0 ? ReadNextIndexedRecord() : ReadNextKeyedRecord();
+  }
 
  private:
-  const Record* NextByKey();
-  const Record* NextByIndex();
+  const Record* ReadNextKeyedRecord();
+  const Record* ReadNextIndexedRecord();
   void StartIndexScan();
   std::int64_t SearchIndexLowerBound();
   Match ReadIndexEntry(std::int64_t number);
