@@ -20,6 +20,7 @@ constexpr Option Options[] = {{"R0", "inventory", "YYYN"},
                               {"R0", "bank_book", "YN"},
                               {"R0", "account_source", "VI"},
                               {"R3", "create_locations", "YN"},
+                              {"R3", "description_lines", "12"},
                               {"R4", "retention", "YN"},
                               {"R4", "balance_mode", "LWN"},
                               {"P0", "print_company_name", "YN"},
@@ -41,6 +42,7 @@ BusyCompany::BusyCompany(Dice& dice) : TestCompany({.Sample = true}) {
   AddChanges(dice);
   AddSecurity(dice);
   AddPlainFiles();
+  if (dice.Percent(30)) ActAsSecondUser(dice);
 }
 
 void BusyCompany::ChooseOptions(Dice& dice) {
@@ -71,6 +73,16 @@ void BusyCompany::AddSecurity(Dice& dice) {
     Record rights(SecurityRecord::RecordLength);
     rights.Set(SecurityRecord::Command, command).Set(SecurityRecord::Code, 0);
     Add("UTGUARD", rights.Set(SecurityRecord::AccessLetter, dice.TextOf("R ", 1)));
+  }
+}
+
+void BusyCompany::ActAsSecondUser(Dice& dice) {
+  for (const std::string_view name : {"POTRAN", "POHDR", "POLIN", "IVLOC", "LOCKFILE"}) {
+    KeyedFile& file = *heldFiles_.emplace_back(Open(name));
+    std::int64_t count = 0;
+    ASSERT_EQ(file.Count(count), Status::Ok);
+    if (count == 0 || dice.Percent(50)) continue;
+    EXPECT_EQ(file.GetDirect(1 + dice.Below(count), 0, Lock::Yes), Status::Ok) << name;
   }
 }
 

@@ -9,7 +9,7 @@
 namespace podesk::test {
 
 // The sample company with its options thrown at random, line changes waiting, and every plain file
-// that a company may have.
+// that a company may have. In some, a second user keeps files open and records locked.
 class BusyCompany : public TestCompany {
  public:
   explicit BusyCompany(Dice& dice);
@@ -22,8 +22,10 @@ class BusyCompany : public TestCompany {
   void AddChanges(Dice& dice);
   void AddSecurity(Dice& dice);
   void AddPlainFiles();
+  void ActAsSecondUser(Dice& dice);
 
   std::vector<std::string> plainFiles_;
+  std::vector<std::unique_ptr<KeyedFile>> heldFiles_;
 };
 
 }  // namespace podesk::test
