@@ -30,13 +30,17 @@ fs::path DefaultRoot() {
   return variable("HOME") / ".local/share/podesk";
 }
 
-// What one login makes in a group-writable root, the others must be able to write too.
+// What one login makes in a group-writable root, the others must be able to write too. So it
+// has to belong to the root's group, not to the login's own; only the root's owner can see to that.
 void ShareWithGroupIfRootIs(const fs::path& root) {
   std::error_code missing;
   const fs::perms permissions = fs::status(root, missing).permissions();
-  if (!missing && (permissions & fs::perms::group_write) != fs::perms::none) {
-    umask(umask(0) & ~S_IRWXG);
-  }
+  if (missing || (permissions & fs::perms::group_write) == fs::perms::none) return;
+  umask(umask(0) & ~S_IRWXG);
+  // A sticky folder, such as /tmp, is everybody's and no group's.
+  if ((permissions & (fs::perms::set_gid | fs::perms::sticky_bit)) != fs::perms::none) return;
+  std::error_code notTheOwner;
+  fs::permissions(root, fs::perms::set_gid, fs::perm_options::add, notTheOwner);
 }
 
 // The next file opened would take the place of a closed standard stream and get its output. The

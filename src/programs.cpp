@@ -33,7 +33,7 @@ std::span<const Program> AllPrograms() {
       {"ORDLOAD", entry::LoadEntryScreens},
       {entry::EntryProgram, entry::RunOrderEntry},
       {BridgeProgram, utilities::RunReturnBridge},
-      {"CODEFILE", codes::RunCodeFileMaintenance},
+      {"CODEFILE", codes::CodeFileMaintenanceMain},
       {"ORDPRINT", reports::RunOrderPrinting},
       {"RCVPRINT", reports::RunReceiverPrinting},
       {ReceiptPostingProgram, suite::RunReceiptPosting},

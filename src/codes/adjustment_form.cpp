@@ -27,7 +27,7 @@ std::string TypeText(char letter) {
 AdjustmentForm::AdjustmentForm(Frame& frame, MaintenanceScreen& screen)
     : RecordForm(frame, screen, frame.File(Slot::Transactions),
                  {"Change", "Inquire", "First", "Last", "Next", "Prior"}) {
-  BindBrowseKeys([this](int field, FieldVisit visit) { BrowseVendors(field, visit); });
+  BindBrowseKeys([this](int field, FieldVisit visit) { LookUpVendor(field, visit); });
   ShowInformationBox({});
 }
 
@@ -46,8 +46,9 @@ void AdjustmentForm::UnpackRecordFields(const Record& transaction) {
   ShowInformationBox(transaction);
 }
 
-// The last date has no field behind it, on arrival in which it would be checked.
-int AdjustmentForm::LeaveField(int field, FieldVisit /*visit*/) {
+int AdjustmentForm::LeaveField(int field, FieldVisit visit) {
+  if (field == VendorName && LastKey() == Key::HotKey) LookUpVendor(field, visit);
+  // The last date has no field behind it, on arrival in which it would be checked.
   return field == Table().LastField() && !CheckDate(DiscountDate) ? DiscountDate : field + 1;
 }
 
@@ -88,7 +89,7 @@ void AdjustmentForm::ShowVendor(const Record& vendor) {
   SetText(VendorName, vendor[Vendor::Address.Name]);
 }
 
-void AdjustmentForm::BrowseVendors(int field, FieldVisit visit) {
+void AdjustmentForm::LookUpVendor(int field, FieldVisit visit) {
   if (field != VendorKey && field != VendorName) return Refuse();
   const SlotFile vendors = Owner().File(Slot::Vendors);
   const Record* vendor = field == VendorKey ? LookupCodeField(vendors, ByCode, CodeIn(field), visit)

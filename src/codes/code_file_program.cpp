@@ -20,7 +20,7 @@ void ReportInvalidChoice(Frame& frame) {
 
 }  // namespace
 
-void RunCodeFileMaintenance(Frame& frame) {
+void CodeFileMaintenanceMain(Frame& frame) {
   switch (Choice{frame.Services().Area().Read(Shared::ItemParameter)}) {
     case Choice::Options: return Maintain<OptionsForm>(frame, OptionsScreen());
     case Choice::Fob: return Maintain<CodeForm>(frame, FobScreen());

@@ -6,6 +6,6 @@ namespace podesk::codes {
 
 // CODEFILE: maintains the options, the FOB codes, the ship-via codes or the payables transactions,
 // as the menu item's parameter says.
-void RunCodeFileMaintenance(Frame& frame);
+void CodeFileMaintenanceMain(Frame& frame);
 
 }  // namespace podesk::codes

@@ -38,9 +38,7 @@ class BarList {
       const Key key = runtime_.ReadKey();
       if (key == Key::Esc) return 0;
       if (key == Key::Enter) return current_;
-      const auto exit = std::ranges::find(window_.ExitKeys, key);
-      if (exit != window_.ExitKeys.end())
-        return static_cast<int>(window_.ExitKeys.begin() - exit) - 101;
+      if (const int exit = FindExitKey(key)) return -(100 + exit);
       if (!Handle(key)) runtime_.SoundRejectTone();
     }
   }
@@ -50,6 +48,12 @@ class BarList {
  private:
   int NumberOf(std::vector<std::string>::const_iterator item) const {
     return static_cast<int>(item - window_.Items.begin()) + 1;
+  }
+  // Counted from 1; 0 for any other key.
+  int FindExitKey(Key key) const {
+    const auto exit = std::ranges::find(window_.ExitKeys, key);
+    return exit != window_.ExitKeys.end() ? static_cast<int>(exit - window_.ExitKeys.begin()) + 1
+                                          : 0;
   }
   int LineRow(int line) const { return row_ + titleLines_ + line; }
   bool HasMore() const { return count_ > visible_; }

@@ -24,6 +24,10 @@ void DrawShadow(Runtime& runtime, WindowShape shape, int bottom) {
   }
 }
 
+void PrintAtRow(Screen& screen, int& row, int column, std::string_view text, ColourPair colours) {
+  screen.Write(row++, column, text, colours);
+}
+
 std::optional<ScreenPlace> FindBottomRightCorner(const Screen& screen, int top, int left) {
   const auto holds = [&](int row, int column, char single, char twin) {
     const char character = screen.At(row, column).Character;
@@ -47,16 +51,16 @@ void DrawWindow(Runtime& runtime, WindowShape shape, WindowStyle style, std::str
   Screen& screen = runtime.Display();
   const int inner = std::max(shape.Width - 2, 0);
   int row = shape.Top;
-  const auto printAtRow = [&](char first, std::string_view middle, char last) {
-    screen.Write(row++, shape.Left, Join(first, middle, last), colours);
+  const auto addLine = [&](char first, std::string_view middle, char last) {
+    PrintAtRow(screen, row, shape.Left, Join(first, middle, last), colours);
   };
   const std::string rule(inner, Glyph::DoubleHorizontal);
   const auto body = [&](std::string_view text) {
-    printAtRow(Glyph::DoubleVertical, CentreInWidth(text, inner), Glyph::DoubleVertical);
+    addLine(Glyph::DoubleVertical, CentreInWidth(text, inner), Glyph::DoubleVertical);
   };
-  const auto divider = [&] { printAtRow(Glyph::DoubleTeeRight, rule, Glyph::DoubleTeeLeft); };
+  const auto divider = [&] { addLine(Glyph::DoubleTeeRight, rule, Glyph::DoubleTeeLeft); };
 
-  printAtRow(Glyph::DoubleTopLeft, rule, Glyph::DoubleTopRight);
+  addLine(Glyph::DoubleTopLeft, rule, Glyph::DoubleTopRight);
   if (!title.empty() && style == WindowStyle::WithTitleLine) {
     body(title);
     divider();
@@ -68,12 +72,12 @@ void DrawWindow(Runtime& runtime, WindowShape shape, WindowStyle style, std::str
     divider();
     body("");
   }
-  printAtRow(Glyph::DoubleBottomLeft, rule, Glyph::DoubleBottomRight);
+  addLine(Glyph::DoubleBottomLeft, rule, Glyph::DoubleBottomRight);
   DrawShadow(runtime, shape, row - 1);
 }
 
 void ShowFramePrompt(Screen& screen, int top, int left, std::string_view prompt) {
-  ColourPair colours = screen.At(top, left).Colours;
+  ColourPair colours = screen.GetCellColours(top, left);
   colours.Foreground &= 7;
   colours.Background &= 7;
   if (top == MessageRow && left == 1) {

@@ -64,6 +64,11 @@ bool ZoomList::CurrentLineBeginsWith(std::string_view typed) const {
   return page_[current_].Text.starts_with(BuildZoomSearchKey(definition_.Display, typed));
 }
 
+bool ZoomList::AnyLineBeginsWith(std::string_view typed) {
+  return Read(Operation::GetGreaterOrEqual, Join(restriction_, typed), Direction::Forward) &&
+         CurrentRecordLine().Text.starts_with(BuildZoomSearchKey(definition_.Display, typed));
+}
+
 std::optional<std::string> ZoomList::Result() {
   const RecordPosition position = page_[current_].Position;
   if (!Succeeded(file_.GetDirect(position, definition_.KeyNumber))) return std::nullopt;

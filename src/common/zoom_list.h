@@ -36,6 +36,8 @@ class ZoomList {
   // none.
   bool Search(std::string_view typed);
   bool CurrentLineBeginsWith(std::string_view typed) const;
+  // In the whole list.
+  bool AnyLineBeginsWith(std::string_view typed);
 
   // The result columns of the current line. Nothing when another user has deleted its record.
   std::optional<std::string> Result();

@@ -39,9 +39,22 @@ std::unique_ptr<KeyedFile> OpenForReading(Runtime& runtime, std::string_view nam
   return file;
 }
 
-std::optional<Record> FindZoomRecord(KeyedFile& file, char type, std::string_view name) {
-  if (file.Get(Operation::GetEqual, 0, Join(type, name)) != Status::Ok) return std::nullopt;
-  return Record(file.CurrentRecord());
+// The definition record becomes the file's current one. `named` gets the name record's part.
+Status FindDefinition(KeyedFile& file, std::string_view name, bool nameIsIdentifier,
+                      std::optional<ZoomName>& named) {
+  const auto find = [&](char type, std::string_view key) {
+    return file.Get(Operation::GetEqual, 0, Join(type, key));
+  };
+  if (nameIsIdentifier) return find(ZoomRecord::DefinitionType, name);
+  if (const Status status = find(ZoomRecord::NameType, name); status != Status::Ok) return status;
+  named = ReadZoomName(Record(file.CurrentRecord()));
+  return find(ZoomRecord::DefinitionType, named->Identifier);
+}
+
+std::string DefinitionFileName(const Runtime& runtime, const ZoomOptions& options) {
+  if (!options.DefinitionFile.empty()) return options.DefinitionFile;
+  const std::string stem = runtime.Area().GetZoomFileName();
+  return (stem.empty() ? "UTLOOKUP" : stem) + ".ZDF";
 }
 
 // A window that would leave the screen is moved and shortened until it does not.
@@ -64,24 +77,20 @@ std::string TitleOf(std::string title, std::string_view restriction) {
 // Nothing after the user has been told.
 std::optional<ZoomDefinition> LoadDefinition(Runtime& runtime, std::string_view name,
                                              const ZoomOptions& options) {
-  const std::string stem = runtime.Area().GetZoomFileName();
-  const auto file = OpenForReading(runtime, !options.DefinitionFile.empty()
-                                                ? options.DefinitionFile
-                                                : (stem.empty() ? "UTLOOKUP" : stem) + ".ZDF");
+  const std::string fileName = DefinitionFileName(runtime, options);
+  const auto file = OpenForReading(runtime, fileName);
   if (!file) return std::nullopt;
 
   std::optional<ZoomName> named;
-  if (!options.NameIsIdentifier) {
-    if (const auto record = FindZoomRecord(*file, ZoomRecord::NameType, name))
-      named = ReadZoomName(*record);
+  const Status status = FindDefinition(*file, name, options.NameIsIdentifier, named);
+  const bool found = status == Status::Ok;
+  if (!found && status != Status::KeyNotFound) {
+    ShowFileFailure(runtime, PathOf(runtime, fileName), status);
+    return std::nullopt;
   }
-  const auto record =
-      named || options.NameIsIdentifier
-          ? FindZoomRecord(*file, ZoomRecord::DefinitionType, named ? named->Identifier : name)
-          : std::nullopt;
-  auto definition = record ? ReadZoomDefinition(*record) : std::nullopt;
+  auto definition = found ? ReadZoomDefinition(Record(file->CurrentRecord())) : std::nullopt;
   if (!definition) {
-    ShowMessageBox(runtime, Join(record ? "Zoom definition damaged" : "Zoom not defined", " for \"",
+    ShowMessageBox(runtime, Join(found ? "Zoom definition damaged" : "Zoom not defined", " for \"",
                                  name, "\".~"));
     return std::nullopt;
   }
@@ -152,9 +161,17 @@ class ZoomWindow {
 
   bool Type(char character) {
     if (!definition_.Searches || (std::isalnum(character) == 0 && character != ' ')) return false;
-    typed_ += definition_.SearchesInCapitals ? UpperCase(character) : character;
+    typed_ += definition_.SearchesInCapitals ? InListedCase(character) : character;
     if (!list_.CurrentLineBeginsWith(typed_)) Search();
     return true;
+  }
+
+  // The capital, unless only the small letter leads to a record, as it does within a name.
+  char InListedCase(char character) {
+    const char capital = UpperCase(character);
+    if (capital < 'A' || list_.AnyLineBeginsWith(typed_ + capital)) return capital;
+    const char small = static_cast<char>(capital - 'A' + 'a');
+    return list_.AnyLineBeginsWith(typed_ + small) ? small : capital;
   }
 
   bool TakeBack() {

@@ -65,7 +65,7 @@ struct SystemCommon {
   std::string CompanyText;
   char CompanySystemFlag4 = ' ', CompanySystemFlag5 = ' ', CompanySystemFlag7 = ' ';
   char CompanySystemFlag8 = ' ', CompanySystemFlag9 = ' ', PayablesControlFlag = ' ';
-  std::array<char, 3> InventoryOptions{};
+  char InventoryOption1 = ' ', InventoryOption2 = ' ', InventoryOption3 = ' ';
 
   // Of the menu item that was started.
   char AccessLetter = ' ';

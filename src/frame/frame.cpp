@@ -41,9 +41,7 @@ void Frame::WaitAtMessage(std::string_view line) {
 void Frame::ShowAccessDenied() {
   const SavedScreen saved(Display());
   ShowMessageLine("Access Denied  -  Press <Enter> to continue", MessageMode::KeyHelp);
-  do {
-    runtime_.SoundAttentionTone();
-  } while (runtime_.WaitForKey() != Key::Enter);
+  SoundUntilKey(runtime_, Key::Enter);
 }
 
 bool Frame::CheckWriteAccess() {

@@ -143,7 +143,7 @@ void Frame::ShowUpdateConflict() {
 
 void Frame::Fail(const FileError& error) {
   runtime_.Records().Rollback();
-  ShowFileError(runtime_, error, programTitle_);
+  ShowFileError(runtime_, error, programTitle_.empty() ? programName_ : programTitle_);
   if (programName_ == MenuProgram) {
     SetFailure(Join("file error ", std::to_string(static_cast<int>(error.Outcome)), " (",
                     FileStatusText(error.Outcome), ") on ", error.FileName,

@@ -9,7 +9,7 @@ namespace podesk {
 std::string Workstation::Run(std::string_view firstProgram) {
   try {
     for (std::string next(firstProgram); !next.empty() && failure_.empty();) {
-      next = RunProgram(next);
+      next = StartProgram(next);
       if (next.empty() && failure_.empty()) next = CarryOutRunRequest();
     }
   } catch (const ProgramExit& exit) {
@@ -19,7 +19,7 @@ std::string Workstation::Run(std::string_view firstProgram) {
   return failure_;
 }
 
-std::string Workstation::RunProgram(std::string_view name) {
+std::string Workstation::StartProgram(std::string_view name) {
   Frame frame(runtime_, common_, programs_, name);
   // A menu that ends in an error must not be started again.
   if (name == MenuProgram) frame.EndWithRunRequest();

@@ -22,7 +22,7 @@ class Workstation {
   std::string Run(std::string_view firstProgram = MenuProgram);
 
  private:
-  std::string RunProgram(std::string_view name);
+  std::string StartProgram(std::string_view name);
   std::string CarryOutRunRequest();
   void ShowNotInstalled(std::string_view name);
 

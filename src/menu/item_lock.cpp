@@ -20,9 +20,9 @@ struct LockRow {
 };
 
 const LockRow* FindLockRow(int lockGroup) {
-  static const LockRow menuLockTable[] = {{140, {80, 82}}, {142, {144}}, {144, {142}}};
-  if (lockGroup < 1 || lockGroup > std::ssize(menuLockTable)) return nullptr;
-  return &menuLockTable[lockGroup - 1];
+  static const LockRow MenuLockTable[] = {{140, {80, 82}}, {142, {144}}, {144, {142}}};
+  if (lockGroup < 1 || lockGroup > std::ssize(MenuLockTable)) return nullptr;
+  return &MenuLockTable[lockGroup - 1];
 }
 
 std::string KeyOf(int number) { return Record().Set(LockOwnerRecord::Number, number).Bytes(); }
@@ -80,9 +80,7 @@ void ShowOwner(Frame& frame, int lock) {
   frame.Display().Write(OwnerRow, std::max(CentreOffset(Screen::Columns, message), 1), message,
                         colours);
   frame.ShowMessageLine("<Enter>=Continue", MessageMode::KeyHelp);
-  do {
-    frame.Services().SoundAttentionTone();
-  } while (frame.Services().WaitForKey() != Key::Enter);
+  SoundUntilKey(frame.Services(), Key::Enter);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::vector<std::string> LinesOf(Frame& frame, std::string_view path) {
   return frame.Services().Files().ReadLines(path).value_or(std::vector<std::string>{});
 }
 
-std::string ReadMenuFile(Frame& frame) {
+std::string OpenMenuFile(Frame& frame) {
   const std::string root = Runtime::GetDataPath();
   const std::string path = FindFile(frame, MenuFileName,
                                     {Join(root, '\\', frame.Services().GetUtilityDirectory()),
@@ -51,7 +51,7 @@ void LoadCompanyMenuGroup(Frame& frame, Menu& menu) {
 }  // namespace
 
 Menu LoadMenu(Frame& frame) {
-  Menu menu = ParseMenu(ReadMenuFile(frame),
+  Menu menu = ParseMenu(OpenMenuFile(frame),
                         {.RequisitionNumbers = frame.Options().RequisitionNumbers == 'Y',
                          .InventoryLocations = frame.TestFileExists(ItemLocation::FileName)});
   if (menu.Groups.empty()) return menu;
@@ -61,7 +61,7 @@ Menu LoadMenu(Frame& frame) {
 }
 
 std::string ReadMenuTitle(Frame& frame) {
-  const std::string title = ParseMenu(ReadMenuFile(frame), {}).Title;
+  const std::string title = ParseMenu(OpenMenuFile(frame), {}).Title;
   return title.empty() ? std::string(DefaultTitle) : title;
 }
 

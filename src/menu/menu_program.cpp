@@ -12,6 +12,9 @@ namespace {
 
 constexpr int F6PressesForBridge = 4;
 
+// The menu goes by a key's code, which Alt-P, Alt-R and Alt-C share with its three hot keys.
+Key ByCode(Key key) { return IsAltLetter(key) ? static_cast<Key>(KeyCode(key)) : key; }
+
 class KeyLoop {
  public:
   KeyLoop(Frame& frame, Menu menu) : frame_(frame), menu_(std::move(menu)) {
@@ -24,7 +27,7 @@ class KeyLoop {
     while (true) {
       Draw();
       HighlightItem(frame_.Services(), Group(), position_.Item);
-      Handle(frame_.Services().ReadKey());
+      Handle(ByCode(frame_.Services().ReadKey()));
     }
   }
 

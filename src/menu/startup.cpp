@@ -61,8 +61,9 @@ void InitCommonBlock(Frame& frame) {
 }
 
 void RegisterHelpAndHotKeys(Runtime& runtime) {
-  const std::string helpFiles = Join(Runtime::GetDataPath(), "\\HELP\\", SystemPrefix);
   runtime.Area().SetSystemId(SystemPrefix);
+  const std::string helpFiles =
+      Join(Runtime::GetDataPath(), "\\HELP\\", runtime.Area().GetSystemId());
   runtime.RegisterHotKeyFile(Key::Tab, helpFiles + "HELP");
   runtime.RegisterHotKeyFile(Key::ShiftTab, helpFiles + "NOTES");
   runtime.Area().SetZoomFileName(Join(SystemPrefix, "ZOOM"));
@@ -149,7 +150,10 @@ void ReadInventoryOptions(Frame& frame) {
   const Record inventory =
       ControlRecord(frame.OpenFileSlot(InventoryControl, Control::InventoryFile), Id);
   frame.CloseFileSlot(InventoryControl);
-  frame.Common().InventoryOptions = {inventory[Option1], inventory[Option2], inventory[Option3]};
+  SystemCommon& common = frame.Common();
+  common.InventoryOption1 = inventory[Option1];
+  common.InventoryOption2 = inventory[Option2];
+  common.InventoryOption3 = inventory[Option3];
 }
 
 void ReadOrderOptions(Frame& frame) {
@@ -178,9 +182,13 @@ void ReadClassAccounts(Frame& frame) {
   }
 }
 
+bool CheckCompanyDataFiles(Frame& frame) {
+  return frame.TestFileExists(ReportDefinitionRecord::FileName);
+}
+
 StartupResult OpenCompany(Frame& frame) {
   InitCommonBlock(frame);
-  if (!frame.TestFileExists(ReportDefinitionRecord::FileName)) return StartupResult::NoCompanyData;
+  if (!CheckCompanyDataFiles(frame)) return StartupResult::NoCompanyData;
   frame.Common().PrinterTable = LoadPrinterTable(frame);
   // If this fails, the program that first needs a work file says so.
   frame.Services().Files().MakeDirectory(frame.Paths().WorkDirectory());

@@ -46,8 +46,6 @@ inline constexpr IntegerField HeaderInteger{
     525};  // Selection shows amounts times this; normally 1.
 inline constexpr IntegerField DropShip{527};
 
-// What order entry shows on its header screen.
-inline constexpr TextField EntryBlock = Spanning(VendorBlock.Whole, CashAccount);
 // What selection for receipt adds.
 inline constexpr TextField ReceiptBlock = Spanning(InvoiceNumber, AgeDate);
 

@@ -213,5 +213,10 @@ TEST_F(CodeFileTest, InquiresAndBrowsesAdjustmentsByVendor) {
   ExpectMessage("   END OF KEY - 'VENDOR KEY'");
 }
 
+TEST_F(CodeFileTest, AVendorPickedByNameBringsItsKey) {
+  Start(Adjustments).Press("<Down><Down><Alt-Z>zen<Enter><F1>");
+  EXPECT_EQ(InvoiceShown(), "INVOICE-B");
+}
+
 }  // namespace
 }  // namespace podesk

@@ -168,5 +168,17 @@ TEST_F(ZoomWindowTest, BringsAWindowBackOntoTheScreen) {
   EXPECT_EQ(rig_.At(1, 1, 1) + rig_.At(25, 80, 1), "╔╝");
 }
 
+TEST_F(ZoomWindowTest, ASearchInCapitalsAlsoFindsNamesInMixedCase) {
+  for (const char* item : {"BRACE", "Baker", "Bolt", "Bolton", "Cable", "de Wit"}) {
+    company_.Add("POLIN", Record(OrderLine::RecordLength).Set(OrderLine::ItemKey, item));
+  }
+  Open();
+  for (const auto& [keys, found] :
+       {std::pair{"br", "BRACE "}, {"bolto", "Bolton"}, {"DE W", "de Wit"}}) {
+    rig_.Press("<Home><Home>").Press(keys);
+    EXPECT_EQ(CurrentItem(), found) << keys;
+  }
+}
+
 }  // namespace
 }  // namespace podesk

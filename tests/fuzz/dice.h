@@ -1,24 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "support/long_run.h"
+
 namespace podesk::test {
-
-// Whether the long forms of the tests were asked for, with PODESK_LONG=1.
-inline bool IsLongRun() {
-  const char* choice = std::getenv("PODESK_LONG");
-  return choice != nullptr && std::string_view(choice) == "1";
-}
-
-inline std::string SeedOfRun() {
-  const char* seed = std::getenv("PODESK_SEED");
-  return seed != nullptr ? seed : "1";
-}
 
 // Chance that is the same on every run with the same PODESK_SEED and the same name.
 class Dice {

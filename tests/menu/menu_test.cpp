@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <barrier>
+#include <fstream>
 
 #include "records/menu_file.h"
 #include "records/utility_files.h"
@@ -36,15 +37,15 @@ class MenuTest : public testing::Test {
                         "title = 'Test'\n[[group]]\ntitle = '- Top -'\nitems = [", items, "]")));
   }
 
-  // A program that notes its arguments.
+  // A program that notes its arguments in the directory in which it starts.
   void InstallProgram(std::string_view name) {
     const std::string path = Join("C:\\PROGRAMS\\", name);
-    Write(path, "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.LOG\"\n");
+    Write(path, "#!/bin/sh\nprintf '%s|' \"$@\" >\"${0##*/}.LOG\"\n");
     permissions(company_.Files().HostPath(path), std::filesystem::perms::owner_all);
   }
 
   std::string ArgumentsOf(std::string_view name) {
-    return company_.Files().ReadFile(Join("C:\\PROGRAMS\\", name, ".LOG")).value_or("not run");
+    return company_.Files().ReadFile(Join("C:\\", name, ".LOG")).value_or("not run");
   }
 
   test::TestCompany company_;
@@ -65,7 +66,7 @@ TEST_F(MenuTest, KeysMoveTheHighlight) {
       {"<Up>", "File Maintenance"},
       {"<End><Down>", "Order Processing"},
       {"<Down><Home>", "Order Processing"},
-      {"<Down>z<F3><Alt-P><Alt-C>", "Reports"},
+      {"<Down>z<F3><Alt-Q><Alt-Z>", "Reports"},
       {"<Enter>p", "Print & Post Orders"},
       {"<Enter>pPp", "Print & Post Receivers"},
       {"<Enter><End>p", "Print & Post Orders"},
@@ -76,6 +77,15 @@ TEST_F(MenuTest, KeysMoveTheHighlight) {
   rig_.StartMenu();
   for (const auto& [keys, item] : cases) {
     EXPECT_EQ(Current(rig_.Press("<Ctrl-PgUp>").Press(keys)), item) << keys;
+  }
+}
+
+TEST_F(MenuTest, AnAltLetterWithTheCodeOfAHotKeyIsThatKey) {
+  rig_.StartMenu();
+  for (const auto& [key, program] :
+       {std::pair{"<Alt-P>", "KEYPLAY"}, {"<Alt-R>", "KEYREC"}, {"<Alt-C>", "HUESET"}}) {
+    EXPECT_THAT(rig_.Press(key).Text(), HasSubstr(program));
+    rig_.Press("<Esc>");
   }
 }
 
@@ -136,6 +146,11 @@ TEST_F(MenuTest, RunsAnotherApplicationWithTheCommandTail) {
   EXPECT_EQ(Current(rig_.StartMenu().Press("b<Enter>")), "B");
   EXPECT_EQ(ArgumentsOf("GLDESK"), R"(;ls|C:|C:\ALICE|C:\CO1|C:|C:|\CO1|)");
   EXPECT_EQ(rig_.Services().Area().Read(Shared::ApplicationNumber), 9);
+}
+
+TEST_F(MenuTest, TheLocalGroupFileMayKeepItsDot) {
+  std::ofstream(company_.Root() / "PODESK.") << "Labels\nLABELS\n";
+  EXPECT_EQ(Current(rig_.StartMenu().Press("<End>")), "Labels");
 }
 
 TEST_F(MenuTest, ACommandRunsWholeOrNotAtAll) {

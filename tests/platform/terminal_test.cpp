@@ -29,6 +29,7 @@ TEST(KeyDecoderTest, DecodesSequencesWholeOrInPieces) {
       {"\x1B", "<Esc>"},
       {"\x1B\x1B\x1B[A", "<Esc><Esc><Up>"},
       {"\x1BOP\x1B[11~\x1B[[A\x1B[21~", "<F1><F1><F1><F10>"},
+      {"\x1BOt\x1BOl\x1BOx", "<F5><F8><F10>"},
       {"\x1B[H\x1BOH\x1B[1~\x1B[4~\x1B[3~", "<Home><Home><Home><End><Del>"},
       {"\x1B[1;5D\x1B[1;5H\x1B[5;5~\x1B[Z", "<Ctrl-Left><Ctrl-Home><Ctrl-PgUp><Shift-Tab>"},
       {"\x1Bz\x1B"

@@ -204,6 +204,14 @@ TEST_F(PostingTest, PostsOnlyWhatWasPrinted) {
   EXPECT_THAT(company_.All("APTRAN"), IsEmpty());
 }
 
+TEST_F(PostingTest, AReadOnlyUserPrintsButDoesNotPost) {
+  AddOrder("00001", "NN");
+  StartOrders(NewRig(), "N", "zzzzz", 'R').Press(ToScreen).Press("<Esc>");
+  EXPECT_THAT(rig_->Press(Post).Line(25), HasSubstr("Access Denied"));
+  EXPECT_THAT(rig_->Press("<Enter>").Text(), HasSubstr("POST ORDERS"));
+  EXPECT_EQ(StatusOf("00001"), "NN");
+}
+
 TEST_F(PostingTest, KeepsFinalStatusesAndPutsOnlyNewStockOrdersOnOrder) {
   const std::pair<const char*, const char*> statuses[] = {{"AN", "AP"}, {"BN", "BP"}, {"C ", "C "},
                                                           {"F ", "F "}, {"NP", "NP"}, {"NN", "NP"}};

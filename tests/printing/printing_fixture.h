@@ -106,8 +106,10 @@ class PrintingTest : public testing::Test {
   std::string Shown() { return rig_->WorkFileText("SCRN.TMP"); }
 
   // Starts ORDPRINT as report selection does, as far as the choice of output.
-  static test::Rig& StartOrders(test::Rig& rig, std::string group, std::string last = "zzzzz") {
+  static test::Rig& StartOrders(test::Rig& rig, std::string group, std::string last = "zzzzz",
+                                char accessLetter = ' ') {
     return rig.Start([=](Frame& frame) {
+      frame.Common().AccessLetter = accessLetter;
       if (!SelectReportOutput(frame, PrintWidth::Special)) return;
       frame.Common().Extension =
           ReportHandOver{.Criteria = {{{{OrderHeader::OrderNumber}, {.Open = true}, {last}}}},

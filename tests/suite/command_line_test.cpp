@@ -52,6 +52,11 @@ TEST_F(CommandLine, CarriesRecordsFromOneCompanyToAnother) {
   EXPECT_EQ(Run("podesk --root new/co dump POHDR --raw"), "");
 }
 
+TEST_F(CommandLine, WhatIsMadeInAGroupWritableRootGoesToItsGroup) {
+  EXPECT_EQ(Run("umask 022; mkdir -m 775 co && podesk init >/dev/null && stat -c %a co co/HELP"),
+            "2775\n2775\n");
+}
+
 TEST_F(CommandLine, MovesACompanyToPostgresWhereAnotherHostJoinsIt) {
   PostgresServer server;
   const std::string init = Join(" init --database '", server.Address(), "'");

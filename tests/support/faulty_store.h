@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/store/store.h"
@@ -18,6 +19,12 @@ class FaultyStore final : public Store {
     failure_ = status;
   }
   bool HasFailed() const { return failingWrite_ >= 0 && writes_ > failingWrite_; }
+
+  // After `succeeding` more writes, `event` happens just before the next one.
+  void InterruptAfter(int succeeding, std::function<void()> event) {
+    interruptedWrite_ = writes_ + succeeding;
+    interruption_ = std::move(event);
+  }
 
   std::int64_t Reads() const { return reads_; }
   std::int64_t Writes() const { return writes_; }
@@ -65,10 +72,14 @@ class FaultyStore final : public Store {
   void Rollback() override { real_->Rollback(); }
 
  private:
-  bool Fails() { return writes_++ == failingWrite_; }
+  bool Fails() {
+    if (writes_ == interruptedWrite_) interruption_();
+    return writes_++ == failingWrite_;
+  }
 
   std::unique_ptr<Store> real_;
-  std::int64_t reads_ = 0, writes_ = 0, failingWrite_ = -1;
+  std::int64_t reads_ = 0, writes_ = 0, failingWrite_ = -1, interruptedWrite_ = -1;
+  std::function<void()> interruption_;
   Status failure_ = Status::IoError;
   TransactionKind transaction_ = TransactionKind::Snapshot;
 };

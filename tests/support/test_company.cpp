@@ -77,6 +77,15 @@ TestCompany::TestCompany(StoreKind kind, const suite::InitOptions& options)
 void TestCompany::RestartServer() {
   Server().Kill();
   Server().Start();
+  Reconnect();
+}
+
+void TestCompany::Disconnect() {
+  records_.reset();
+  store_.reset();
+}
+
+void TestCompany::Reconnect() {
   store_ = Connect();
   records_.emplace(*store_);
 }

@@ -52,6 +52,10 @@ class TestCompany {
   Disk Files() const { return Disk(Root()); }
   RecordManager& Records() { return *records_; }
   std::unique_ptr<Store> Connect() const { return OpenCompanyStore(Root(), settings_); }
+  // Close and open the company's own connection, for a fork, which none may cross. Files that Open
+  // gave must be closed.
+  void Disconnect();
+  void Reconnect();
 
   // Stays open for as long as the result is kept; for holding a lock, say.
   std::unique_ptr<KeyedFile> Open(std::string_view fileName);

@@ -12,7 +12,9 @@ namespace podesk {
 namespace {
 
 using test::Terminal;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view TopItem = "►      Order Processing       ◄";
 constexpr std::string_view CompanyLine = "PROCESSING COMPANY: CO1";
@@ -39,6 +41,19 @@ TEST_F(TerminalTest, ASignalGivesTheTerminalBack) {
   terminal.Signal(SIGTERM);
   ASSERT_TRUE(terminal.Shows("exit status 143, modes kept"));
   EXPECT_TRUE(terminal.IsOnShellScreen());
+}
+
+TEST_F(TerminalTest, ATerminalWithoutASecondScreenIsLeftClear) {
+  Terminal console(company_.Root(), {.Environment = {"TERM=linux"}});
+  ASSERT_TRUE(console.Shows(CompanyLine));
+  ASSERT_TRUE(console.Press("<Esc>").Shows("exit status 0, modes kept"));
+  EXPECT_THAT(console.Text(), Not(HasSubstr("Main Menu")));
+
+  Terminal vt100(company_.Root(), {.Environment = {"TERM=vt100"}});
+  ASSERT_TRUE(vt100.Shows(CompanyLine));
+  vt100.Signal(SIGTERM);
+  ASSERT_TRUE(vt100.Shows("exit status 143, modes kept"));
+  EXPECT_THAT(vt100.Text(), Not(AnyOf(HasSubstr("Main Menu"), HasSubstr("$<"))));
 }
 
 TEST_F(TerminalTest, TwentyFourRowsStillShowTheMessageLine) {

@@ -38,7 +38,8 @@ class IgnoredSignal {
   struct sigaction previous_ {};
 };
 
-int Spawn(pid_t& child, std::vector<std::string> arguments, std::optional<int> input) {
+int Spawn(pid_t& child, std::vector<std::string> arguments, std::optional<int> input,
+          const std::filesystem::path& directory) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -46,6 +47,7 @@ int Spawn(pid_t& child, std::vector<std::string> arguments, std::optional<int> i
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&files, directory.c_str());
   if (input) {
     posix_spawn_file_actions_adddup2(&files, *input, STDIN_FILENO);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -66,14 +68,16 @@ int Spawn(pid_t& child, std::vector<std::string> arguments, std::optional<int> i
 
 }  // namespace
 
-std::error_code RunChildProcess(const std::vector<std::string>& arguments,
-                                std::optional<int> input) {
+std::error_code RunChildProcess(const std::vector<std::string>& arguments, std::optional<int> input,
+                                const std::filesystem::path& directory) {
   static const ExitStatusCategory exitStatus;
   if (arguments.empty()) return std::make_error_code(std::errc::invalid_argument);
 
   const IgnoredSignal interrupt(SIGINT), quit(SIGQUIT);
   pid_t child = 0;
-  if (const int error = Spawn(child, arguments, input)) return {error, std::generic_category()};
+  if (const int error = Spawn(child, arguments, input, directory)) {
+    return {error, std::generic_category()};
+  }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return LastSystemError();

@@ -30,7 +30,10 @@ fs::path Disk::HostPath(std::string_view path) const {
   if (!name) return {};
   std::ranges::replace(*name, '\\', '/');
   fs::path host = name->starts_with(HomeDrive) ? root_ : root_ / ("DRIVE_" + name->substr(0, 1));
-  return host += name->substr(HomeDrive.size());
+  host += name->substr(HomeDrive.size());
+  // A closing dot only says that the name has no extension, but a user may well have kept it.
+  const fs::path withDot = host.string() + '.';
+  return path.ends_with('.') && IsFile(withDot) ? withDot : host;
 }
 
 bool Disk::FileExists(std::string_view path) const { return IsFile(HostPath(path)); }

@@ -103,6 +103,12 @@ bool AskYesNo(Runtime& runtime, const Prompt& prompt) {
   }
 }
 
+void SoundUntilKey(Runtime& runtime, Key key) {
+  do {
+    runtime.SoundAttentionTone();
+  } while (runtime.WaitForKey() != key);
+}
+
 void WaitUntilKey(Runtime& runtime, Key key) {
   runtime.ResetKeyInput();
   while (runtime.ReadKey() != key) {

@@ -54,5 +54,7 @@ bool AskYesNo(Runtime& runtime, const Prompt& prompt);
 
 // Waits until the user presses that key. Keys typed ahead do not count.
 void WaitUntilKey(Runtime& runtime, Key key);
+// The same, with the attention tone at first and after every other key.
+void SoundUntilKey(Runtime& runtime, Key key);
 
 }  // namespace podesk

@@ -55,9 +55,8 @@ void Runtime::Pause(std::chrono::milliseconds time) {
 std::string Runtime::TimeOfDay() const {
   const auto now = machine_.Time.LocalTime();
   const std::chrono::hh_mm_ss time(now - floor<std::chrono::days>(now));
-  const auto twoDigits = [](auto part) { return std::to_string(100 + part.count()).substr(1); };
-  return Join(twoDigits(time.hours()), ':', twoDigits(time.minutes()), ':',
-              twoDigits(time.seconds()));
+  return Join(TwoDigits(time.hours().count()), ':', TwoDigits(time.minutes().count()), ':',
+              TwoDigits(time.seconds().count()));
 }
 
 bool Runtime::RunChildProgram(std::string_view command) {
@@ -74,7 +73,7 @@ bool Runtime::RunChildProgram(std::string_view command) {
   if (!program) return false;
   arguments[0] = *program;
   machine_.Terminal.Suspend();
-  RunChildProcess(arguments);  // The user has seen how it went.
+  RunChildProcess(arguments, std::nullopt, machine_.Root);  // The user has seen how it went.
   machine_.Terminal.Resume();
   return true;
 }

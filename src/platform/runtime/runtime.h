@@ -85,8 +85,8 @@ class Runtime {
   void RegisterHotKeyFile(Key key, std::string path) { hotKeyFiles_[key] = std::move(path); }
 
   // Runs a program name followed by its arguments, and puts the screen back. The program is the
-  // viewer or an executable in the program folder; false when it is neither. An empty command runs
-  // nothing, and no command goes through a shell.
+  // viewer or an executable in the program folder, which starts in the data root; false when it is
+  // neither. An empty command runs nothing, and no command goes through a shell.
   bool RunChildProgram(std::string_view command);
 
  private:

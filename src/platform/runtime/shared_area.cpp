@@ -4,11 +4,6 @@
 #include "platform/store/suite_path.h"
 
 namespace podesk {
-namespace {
-
-std::string TwoDigits(unsigned number) { return std::to_string(100 + number % 100).substr(1); }
-
-}  // namespace
 
 std::optional<int> DriveTableIndex(std::string_view locationKey) {
   const bool workFiles = locationKey.size() == 3 && locationKey.ends_with('W');

@@ -50,6 +50,9 @@ std::string Join(const Texts&... texts) {
 // the same length. Any other text is unchanged.
 std::string ZeroFillNumber(std::string_view text);
 
+// The last two digits of a number that is not negative.
+inline std::string TwoDigits(long number) { return std::to_string(100 + number % 100).substr(1); }
+
 // Whether a code is left out: it holds nothing but zeros and blanks.
 inline bool IsZeroOrBlank(std::string_view code) {
   return code.find_first_not_of("0 ") == std::string_view::npos;

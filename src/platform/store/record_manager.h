@@ -81,9 +81,8 @@ class KeyedFile {
   Status Recreate();
 
   std::string_view CurrentRecord() const { return current_.Record.Bytes; }
-  // The value by which the current record was reached, and on which key.
+  // The value by which the current record was reached.
   std::string_view CurrentKey() const { return current_.Place.Value; }
-  int CurrentKeyNumber() const { return current_.KeyNumber; }
   // 0 without a current record.
   RecordPosition GetPosition() const { return current_.Record.Position; }
 

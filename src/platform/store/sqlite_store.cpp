@@ -46,12 +46,11 @@ class SqliteStore final : public Store {
       : locks_(std::move(locks)), database_(Connect(name), sqlite3_close) {
     sqlite3_busy_handler(database_.get(), WaitForWriter, &locks_);
     sqlite3_extended_result_codes(database_.get(), 1);
-    if (Execute(ConnectionSetUp) != Status::Ok ||
-        (ifMissing == IfMissing::Create && Execute(DatabaseSetUp) != Status::Ok) ||
-        Execute("SELECT count(*) FROM catalogue") != Status::Ok) {
-      throw std::runtime_error("cannot use the database " + name + ": " +
-                               sqlite3_errmsg(database_.get()) +
-                               "; check its permissions, or restore it from a backup");
+    Status status = Execute(ConnectionSetUp);
+    if (status == Status::Ok && ifMissing == IfMissing::Create) status = Execute(DatabaseSetUp);
+    if (status == Status::Ok) status = Execute("SELECT count(*) FROM catalogue");
+    if (status != Status::Ok) {
+      throw std::runtime_error("cannot use the database " + name + ": " + Advice(status));
     }
   }
 
@@ -145,6 +144,12 @@ class SqliteStore final : public Store {
     return database;
   }
 
+  std::string Advice(Status failure) const {
+    if (failure == Status::DiskFull) return "the disk is full; make room on it and try again";
+    return std::string(sqlite3_errmsg(database_.get())) +
+           "; check its permissions, or restore it from a backup";
+  }
+
   SqliteTable& Table(const StoredFile& file) { return tables_.at(file.Id); }
 
   Status Describe(std::string_view path, StoredFile& file) {
@@ -203,7 +208,7 @@ class SqliteStore final : public Store {
     return ToStatus(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
   }
 
-  Status ToStatus(int code) const {
+  static Status ToStatus(int code) {
     switch (code & 0xFF) {
       case SQLITE_OK:
       case SQLITE_ROW:
@@ -222,10 +227,9 @@ class SqliteStore final : public Store {
     }
   }
 
-  bool OutOfSpace() const {
-    const int error = sqlite3_system_errno(database_.get());
-    return error == ENOSPC || error == EDQUOT || error == EFBIG;
-  }
+  // SQLite takes a used-up quota or size limit for an I/O error. Its sqlite3_system_errno is a copy
+  // of errno that a failed commit does not bring up to date.
+  static bool OutOfSpace() { return errno == ENOSPC || errno == EDQUOT || errno == EFBIG; }
 
   LockFile locks_;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_;

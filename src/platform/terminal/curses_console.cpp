@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,18 @@ std::string Capability(const char* name) {
   return text != nullptr ? text : "";
 }
 
+// What leaves the full screen. A terminal without a second screen to go back to is cleared.
+std::string FarewellText() {
+  const std::string leave = Capability("rmcup");
+  std::string text =
+      Capability("sgr0") + Capability("cnorm") + (leave.empty() ? Capability("clear") : leave);
+  // Delays, such as the VT100's "$<2>", are meant for curses and would show as text.
+  for (std::size_t start = 0; (start = text.find("$<")) != std::string::npos;) {
+    text.erase(start, std::min(text.find('>', start), text.size()) - start + 1);
+  }
+  return text;
+}
+
 // The Linux console sends the same bytes with and without Ctrl, but says which keys are down.
 bool CtrlHeldOnLinuxConsole() {
   char request = TIOCL_GETSHIFTSTATE;
@@ -116,7 +129,7 @@ class CursesConsole final : public Console {
       throw std::runtime_error("the terminal type \"" + std::string(Environment("TERM")) +
                                "\" cannot show a full screen; set TERM, for example to xterm");
     }
-    TerminalRescue::SetFarewell(Capability("sgr0") + Capability("cnorm") + Capability("rmcup"));
+    TerminalRescue::SetFarewell(FarewellText());
     raw();
     noecho();
     nonl();
@@ -161,7 +174,7 @@ class CursesConsole final : public Console {
 
   void Sound(Tone /*tone*/) override { beep(); }
 
-  void Suspend() override { endwin(); }
+  void Suspend() override { LeaveFullScreen(); }
 
   void Resume() override {
     shown_.reset();
@@ -170,8 +183,15 @@ class CursesConsole final : public Console {
   }
 
  private:
-  void Close() {
+  static void LeaveFullScreen() {
     endwin();
+    if (!Capability("rmcup").empty()) return;
+    std::fputs(FarewellText().c_str(), stdout);
+    std::fflush(stdout);
+  }
+
+  void Close() {
+    LeaveFullScreen();
     delscreen(terminal_);
   }
 

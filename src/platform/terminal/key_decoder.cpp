@@ -11,7 +11,7 @@ constexpr Key FunctionPrefix = CharacterKey('\x06');  // Ctrl-F
 constexpr Key AltPrefix = CharacterKey('\x18');       // Ctrl-X
 constexpr Key F11 = static_cast<Key>(0x280);          // Has a code only together with Alt.
 
-// What follows Esc, as xterm, tmux, rxvt and the Linux console send it.
+// What follows Esc, as xterm, tmux, rxvt, the Linux console and the VT100 send it.
 // clang-format off
 constexpr std::pair<std::string_view, Key> Sequences[] = {
     {"[A", Key::Up}, {"[B", Key::Down}, {"[C", Key::Right}, {"[D", Key::Left},
@@ -24,6 +24,8 @@ constexpr std::pair<std::string_view, Key> Sequences[] = {
     {"[[A", Key::F1}, {"[[B", Key::F2}, {"[[C", Key::F3}, {"[[D", Key::F4}, {"[[E", Key::F5},
     {"[15~", Key::F5}, {"[17~", Key::F6}, {"[18~", Key::F7}, {"[19~", Key::F8},
     {"[20~", Key::F9}, {"[21~", Key::F10}, {"[23~", F11}, {"[23;3~", Key::AltF11},
+    {"Ot", Key::F5}, {"Ou", Key::F6}, {"Ov", Key::F7}, {"Ol", Key::F8},
+    {"Ow", Key::F9}, {"Ox", Key::F10},
     {"[1;5D", Key::CtrlLeft}, {"Od", Key::CtrlLeft},
     {"[1;5C", Key::CtrlRight}, {"Oc", Key::CtrlRight},
     {"[1;5B", Key::CtrlDown}, {"Ob", Key::CtrlDown},

@@ -49,6 +49,7 @@ class Screen {
   void PaintCells(int row, int column, int count, ColourPair colours);
 
   Cell At(int row, int column) const;
+  ColourPair GetCellColours(int row, int column) const { return At(row, column).Colours; }
   std::string Line(int row) const;
 
   void ShowCursor(int row, int column) { cursor_ = ScreenPlace{row, column}; }

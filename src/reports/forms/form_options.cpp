@@ -35,8 +35,9 @@ class FormOptions {
     if (!printed_.OnPrinter) RunViewer(frame_);
     while (true) {
       const Option option = ChoosePrintPostOption();
-      if (option == Option::Post) return true;
-      if (option == Option::Cancel) {
+      if (option == Option::Post) {
+        if (frame_.CheckWriteAccess()) return true;
+      } else if (option == Option::Cancel) {
         if (ConfirmCancel()) return false;
       } else if (const auto range = EnterOrderRange()) {
         Reprint(*range);

@@ -13,6 +13,11 @@ std::string_view WidthText(PrintWidth width) {
   return width == PrintWidth::Special ? "(Special): " : "(Narrow):";
 }
 
+void ShowBottomLine(Frame& frame, std::string_view text) {
+  frame.Display().Blank(MessageRow, 1, Screen::Columns, frame.Colours().Text);
+  frame.Display().Write(MessageRow, 1, text, frame.Colours().List);
+}
+
 class OutputSelection {
  public:
   OutputSelection(Frame& frame, PrintWidth width, std::string_view fourthOutput)
@@ -97,7 +102,8 @@ class OutputSelection {
 
   bool OpenPrinter(const Printer& printer) {
     Printers& ports = runtime_.PrinterPorts();
-    frame_.ShowMessageLine("INITIALIZING PRINTER");
+    ShowBottomLine(frame_, "INITIALIZING PRINTER");
+    runtime_.ShowProgress();
     if (!printer.NetworkPath.empty() &&
         !ports.RedirectPrinterDevice(printer.Device, printer.NetworkPath)) {
       runtime_.SoundAttentionTone();
