@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
+
 #include "platform/terminal/glyphs.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_rescue.h"
 #include "support/keys.h"
 
 namespace podesk {
@@ -64,6 +69,21 @@ TEST(GlyphsTest, NoByteReachesTheTerminalAsAControlCharacter) {
     const char32_t picture = GlyphToUnicode(static_cast<char>(code));
     EXPECT_TRUE(picture >= 0x20 && (picture < 0x7F || picture > 0x9F)) << code;
   }
+}
+
+void ReceiveTerminateAndStopAtOnce() {
+  const TerminalRescue rescue;
+  std::signal(SIGTSTP, [](int) { _exit(1); });
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  raise(SIGTERM);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+TEST(TerminalRescueDeathTest, LetsNoOtherHandlerTouchTheTerminal) {
+  EXPECT_EXIT(ReceiveTerminateAndStopAtOnce(), testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/store/record_manager.h"
@@ -21,6 +22,11 @@ std::optional<Direction> DirectionOf(Operation operation) {
 
 bool IsStep(Operation operation) {
   return operation == Operation::GetNext || operation == Operation::GetPrevious;
+}
+
+bool LiesBeyond(const KeyPlace& place, const KeyPlace& from, Direction direction) {
+  const auto order = std::tie(place.Value, place.Position) <=> std::tie(from.Value, from.Position);
+  return direction == Direction::Forward ? std::is_gt(order) : std::is_lt(order);
 }
 
 }  // namespace
@@ -67,11 +73,13 @@ Status KeyedFile::Get(Operation operation, int keyNumber, std::string_view keyVa
   return Read(keyNumber, lock, [&] {
     const Status status =
         Checked(manager_.store_.Seek(stored_, keyNumber, *direction, from, found_));
-    if (operation != Operation::GetEqual) return status;
-    const bool missed =
-        status == Status::EndOfFile ||
-        (status == Status::Ok && Stat().Keys[keyNumber].ValueOf(found_.Bytes) != from.Value);
-    return missed ? Status::KeyNotFound : status;
+    const bool exact = operation == Operation::GetEqual;
+    if (status != Status::Ok)
+      return exact && status == Status::EndOfFile ? Status::KeyNotFound : status;
+    const KeyPlace place{Stat().Keys[keyNumber].ValueOf(found_.Bytes), found_.Position};
+    // A record that disagrees with its index would send a walk along the key round for ever.
+    if (!LiesBeyond(place, from, *direction)) return Status::DamagedFile;
+    return exact && place.Value != from.Value ? Status::KeyNotFound : Status::Ok;
   });
 }
 
@@ -87,8 +95,10 @@ Status KeyedFile::GetDirect(RecordPosition position, int keyNumber, Lock lock) {
 }
 
 Status KeyedFile::StepNext() {
-  return Read(0, Lock::No,
-              [&] { return Checked(manager_.store_.Step(stored_, GetPosition(), found_)); });
+  return Read(0, Lock::No, [&] {
+    const Status status = Checked(manager_.store_.Step(stored_, GetPosition(), found_));
+    return status == Status::Ok && found_.Position <= GetPosition() ? Status::DamagedFile : status;
+  });
 }
 
 Status KeyedFile::Insert(std::string_view record) {

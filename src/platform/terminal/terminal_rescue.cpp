@@ -40,6 +40,9 @@ TerminalRescue::TerminalRescue() {
   tcgetattr(STDIN_FILENO, &rescue.Modes);
   struct sigaction action {};
   action.sa_handler = RescueAndDie;
+  // With the shell's modes back, a Ctrl-Z still on its way is a signal, and curses would answer it
+  // by making the terminal raw again.
+  sigfillset(&action.sa_mask);
   for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
     sigaction(FatalSignals[i], nullptr, &rescue.Previous[i]);
     if (rescue.Previous[i].sa_handler != SIG_IGN) sigaction(FatalSignals[i], &action, nullptr);
