@@ -46,9 +46,8 @@ void AdjustmentForm::UnpackRecordFields(const Record& transaction) {
   ShowInformationBox(transaction);
 }
 
-int AdjustmentForm::LeaveField(int field, FieldVisit visit) {
-  if (field == VendorName && LastKey() == Key::HotKey) LookUpVendor(field, visit);
-  // The last date has no field behind it, on arrival in which it would be checked.
+// The last date has no field behind it, on arrival in which it would be checked.
+int AdjustmentForm::LeaveField(int field, FieldVisit /*visit*/) {
   return field == Table().LastField() && !CheckDate(DiscountDate) ? DiscountDate : field + 1;
 }
 

@@ -76,7 +76,7 @@ MaintenanceScreen AdjustmentScreen() {
   FieldTable table{.FirstField = AdjustmentField::Voucher};
   table.AddLabelled("VOUCHER    ", 10, Column, Voucher, LabelGap).KeyNumber = ByVoucher;
   table.AddLabelled("VENDOR KEY ", 13, Column, VendorKey, LabelGap).KeyNumber = ByVendor;
-  table.AddLabelled("VENDOR NAME", 14, Column, NameBehindRecord, LabelGap);
+  table.AddLabelled("VENDOR NAME", 14, Column, NameBehindRecord, LabelGap).NamesCode = true;
   table.AddLabelled("INVOICE NO.", 17, Column, InvoiceNumber, LabelGap);
   const auto addDate = [&](const char* label, int row, DateField place) {
     table.AddLabelled(label, row, Column, place, LabelGap);
