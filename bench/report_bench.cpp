@@ -89,6 +89,8 @@ double Megabytes(std::string_view statusField) {
   return kilobytes / 1024;
 }
 
+const double MegabytesAtStart = Megabytes("VmRSS:");
+
 // Gives the memory in use now, from which the peak starts anew.
 double ResetPeakMemory() {
   malloc_trim(0);
@@ -97,13 +99,12 @@ double ResetPeakMemory() {
 }
 
 void OpenOrderReport(benchmark::State& state, std::string_view keys) {
-  const double idle = ResetPeakMemory();
   test::TestCompany company, tenth;
   FillCompany(company, OrderCount);
   FillCompany(tenth, OrderCount / 10);
   const PlainTables plain;
 
-  const double heldBySetUp = ResetPeakMemory() - idle;
+  const double heldByBenchmarks = ResetPeakMemory() - MegabytesAtStart;
   double seconds = 0, tenthSeconds = 0, shellSeconds = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const double taken = SecondsForReport(company, keys);
@@ -114,7 +115,7 @@ void OpenOrderReport(benchmark::State& state, std::string_view keys) {
   }
   ReportFigure(state, "times as long as the sqlite3 shell", seconds / shellSeconds, 3);
   ReportFigure(state, "times as long as a tenth of the orders", seconds / tenthSeconds, 12);
-  ReportFigure(state, "peak memory, MB", Megabytes("VmHWM:") - heldBySetUp, 64);
+  ReportFigure(state, "peak memory, MB", Megabytes("VmHWM:") - heldByBenchmarks, 64);
 }
 
 void OpenOrderReportOnPostgres(benchmark::State& state) {
