@@ -102,39 +102,15 @@ BENCHMARK(StartToMenu)->UseManualTime()->Iterations(20);
 // Every key changes the screen: an order is found and browsed, a vendor and an item are picked in
 // their zoom windows, and the item's stock is looked up.
 void KeyToScreen(benchmark::State& state) {
-  constexpr std::string_view Enter = "\r", F1 = "\x1BOP", F2 = "\x1BOQ", F8 = "\x1B[19~";
-  constexpr std::string_view Down = "\x1B[B", PgDn = "\x1B[6~", Zoom = "\x1Bz";
-  const std::vector<std::string_view> round = {"\x1Bi",
-                                               "2",
-                                               "5",
-                                               "0",
-                                               Enter,
-                                               F1,
-                                               "\x1Bn",
-                                               F1,
-                                               F1,
-                                               F1,
-                                               F2,
-                                               Zoom,
-                                               PgDn,
-                                               PgDn,
-                                               Down,
-                                               Enter,
-                                               "\x1B"
-                                               "2",
-                                               Zoom,
-                                               PgDn,
-                                               Down,
-                                               Enter,
-                                               Enter,
-                                               Down,
-                                               Down,
-                                               "\x1B[H",
-                                               F8,
-                                               F8,
-                                               "\x1B"};
+  constexpr std::string_view Enter = "\r", F1 = "\033OP", F2 = "\033OQ", F8 = "\033[19~";
+  constexpr std::string_view Down = "\033[B", PgDn = "\033[6~", Zoom = "\033z";
+  constexpr std::string_view Inquire = "\033i", Next = "\033n", Lines = "\0332";
+  constexpr std::string_view Home = "\033[H", Esc = "\033";
+  const std::vector<std::string_view> round = {
+      Inquire, "2",   "5",   "0",  Enter, F1,   Next,  F1,    F1,   F1,   F2,   Zoom, PgDn, PgDn,
+      Down,    Enter, Lines, Zoom, PgDn,  Down, Enter, Enter, Down, Down, Home, F8,   F8,   Esc};
   RunningProgram program(BigCompany().Root());
-  for (const auto key : {Enter, Enter, std::string_view("\x1Bn")}) program.SecondsToAnswer(key);
+  for (const auto key : {Enter, Enter, Next}) program.SecondsToAnswer(key);
 
   std::vector<double> times;
   for ([[maybe_unused]] auto iteration : state) {
