@@ -21,10 +21,9 @@ ChangeScreen LayoutChangeScreen(const OrderOptions& options) {
   const bool requisitions = options.RequisitionNumbers == 'Y';
   FieldTable table;
   const auto add = [&](TextField place, FieldType type = FieldType::Text) -> ScreenField& {
-    const ScreenField& left = table.Fields.back();
-    return table.AddColumn(FirstRow, left.Column + left.ShownWidth() + 1, place, type);
+    return table.AddNextColumn(FirstRow, place, type);
   };
-  table.AddColumn(FirstRow, 1, OrderNumber);
+  add(OrderNumber);
   add(ItemKey);
   add(Description).HiddenTail = Description.Length - (requisitions ? 4 : 10);
   table[ChangeColumn::Description].NamesCode = true;
@@ -89,7 +88,6 @@ void ChangeGrid::CopyCellFromAbove() {
   if (CopyFieldFromAbove(Table()[CurrentField()].Place)) CheckAndGoOn();
 }
 
-// An account that is not found leaves the cursor in its second half, so that half zooms too.
 // Unlike in other grids, also on the last page End leads from the last cell to the first.
 void ChangeGrid::GoToLastCellOrPage() {
   const bool there = CurrentRow() == RowCount() && CurrentField() == Table().LastField();

@@ -5,6 +5,7 @@
 #include "changes/change_poster.h"
 #include "common/pick_list.h"
 #include "common/windows.h"
+#include "frame/status_window.h"
 #include "records/order_line.h"
 #include "reports/shared/output_selection.h"
 
@@ -64,7 +65,7 @@ void RunChangePosting(Frame& frame) {
   for (Option option{}; (option = ChooseOption(frame)) != Option::Leave;) {
     if (option == Option::Post && !frame.CheckWriteAccess()) continue;
     if (poster.Pending().Read(Operation::GetFirst, 0) == nullptr) {
-      return ShowUntilEsc(frame, "NO ADJUSTMENT TRANSACTIONS ON FILE", "<Esc> = Return to  Menu");
+      return ShowUntilEsc(frame, "NO ADJUSTMENT TRANSACTIONS ON FILE");
     }
     if (option == Option::Post) return PostChanges(frame, poster);
     if (!reports::SelectReportOutput(frame, PrintWidth::Wide)) return;

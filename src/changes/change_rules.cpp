@@ -9,8 +9,6 @@
 namespace podesk::changes {
 namespace {
 
-void ZeroFill(Record& record, TextField field) { record.Set(field, ZeroFillNumber(record[field])); }
-
 void OfferRemainingForReceipt(Record& line, const OrderOptions& options) {
   if (options.FillReceivedWithRemaining != 'Y') return;
   line.Set(OrderLine::QuantityToReceive, std::string(line.Text(OrderLine::QuantityRemaining)));
@@ -24,10 +22,10 @@ std::vector<Record> AsRecorded(const std::vector<Record>& rows, const OrderOptio
   for (const Record& row : rows) {
     if (row.IsBlank()) continue;
     Record& change = changes.emplace_back(row);
-    if (!IsBlank(change[ItemKey])) ZeroFill(change, ItemKey);
-    ZeroFill(change, Account.First());
-    ZeroFill(change, Account.Second());
-    if (options.RequisitionNumbers == 'Y') ZeroFill(change, RequisitionNumber);
+    if (!IsBlank(change[ItemKey])) change.ZeroFill(ItemKey);
+    change.ZeroFill(Account.First());
+    change.ZeroFill(Account.Second());
+    if (options.RequisitionNumbers == 'Y') change.ZeroFill(RequisitionNumber);
   }
   return changes;
 }
@@ -87,7 +85,7 @@ bool IsSameLine(const Record& one, const Record& other) {
 std::optional<Record> ApplyChangeToOrderLine(Record line, double quantity,
                                              const OrderOptions& options) {
   for (const NumericText field : {OrderLine::QuantityOrdered, OrderLine::QuantityRemaining}) {
-    const auto text = NumberTextWithin(RoundByScale(line[field] + quantity, 100000), field.Length);
+    const auto text = RoundedTextWithin(line[field] + quantity, field.Length);
     if (!text) return std::nullopt;
     line.Set(field, *text);
   }

@@ -5,6 +5,7 @@
 #include "changes/batch_run.h"
 #include "changes/order_purger.h"
 #include "changes/purge_recap.h"
+#include "frame/status_window.h"
 #include "reports/shared/output_selection.h"
 
 namespace podesk::changes {

@@ -14,7 +14,6 @@ namespace {
 using namespace AdjustmentField;
 
 constexpr int DateFields[] = {AgeDate, DueDate, DiscountDate};
-constexpr int DateParts = 3;
 
 std::string TypeText(char letter) {
   const auto type = std::ranges::find_if(
@@ -53,7 +52,7 @@ int AdjustmentForm::LeaveField(int field, FieldVisit /*visit*/) {
 
 int AdjustmentForm::ArriveAt(int field) {
   if (std::exchange(previousField_, field) == VendorKey) ShowVendorName();
-  const int date = field - DateParts;
+  const int date = field - DateFieldCount;
   return (date == AgeDate || date == DueDate) && !CheckDate(date) ? date : field;
 }
 

@@ -94,6 +94,10 @@ std::optional<std::string> NumberTextWithin(double value, int width) {
   return text.empty() || text == "-" ? "0" : text;
 }
 
+std::optional<std::string> RoundedTextWithin(double value, int width) {
+  return NumberTextWithin(RoundByScale(value, 100000), width);
+}
+
 int CountMaskDecimals(std::string_view mask) {
   const auto point = mask.find('.');
   return point == None ? 0 : static_cast<int>(std::ranges::count(mask.substr(point), '#'));

@@ -30,6 +30,9 @@ std::string NumberText(double value);
 // long.
 std::optional<std::string> NumberTextWithin(double value, int width);
 
+// The same after rounding to five decimals: a computed number as a field holds it.
+std::optional<std::string> RoundedTextWithin(double value, int width);
+
 int CountMaskDecimals(std::string_view mask);
 
 // The value in a mask such as "#,###.##", whose first position is for the sign. A value that does

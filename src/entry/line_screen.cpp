@@ -4,6 +4,7 @@
 #include "entry/screen_tables.h"
 #include "entry/totals_box.h"
 #include "frame/form_editor.h"
+#include "platform/runtime/picture.h"
 #include "platform/terminal/glyphs.h"
 #include "records/order_line.h"
 

@@ -27,8 +27,6 @@ double Sum(const PagedRows& rows, double (*amountOf)(const Record&)) {
   return RoundToCents(sum);
 }
 
-void ZeroFill(Record& line, TextField field) { line.Set(field, ZeroFillNumber(line[field])); }
-
 }  // namespace
 
 double RowExtension(const Record& row) {
@@ -92,11 +90,11 @@ bool OrderDraft::IsLine(const Record& row) const {
 Record OrderDraft::LineOf(const Record& row) const {
   Record line(OrderLine::RecordLength);
   line.Set(OrderLine::Row, row.Bytes());
-  ZeroFill(line, OrderLine::Account.First());
-  ZeroFill(line, OrderLine::Account.Second());
+  line.ZeroFill(OrderLine::Account.First());
+  line.ZeroFill(OrderLine::Account.Second());
   if (frame_.Options().RequisitionNumbers == 'Y' &&
       !IsZeroOrBlank(line[OrderLine::RequisitionNumber])) {
-    ZeroFill(line, OrderLine::RequisitionNumber);
+    line.ZeroFill(OrderLine::RequisitionNumber);
   }
   return line;
 }

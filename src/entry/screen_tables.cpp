@@ -108,10 +108,7 @@ FieldTable ReadRowFieldDefs(bool requisitionNumbers) {
   constexpr int FirstRow = 5;
   FieldTable table;
   const auto add = [&](TextField place, FieldType type = FieldType::Text) -> ScreenField& {
-    const int column = table.Fields.empty()
-                           ? 1
-                           : table.Fields.back().Column + table.Fields.back().ShownWidth() + 1;
-    return table.AddColumn(FirstRow, column, InRow(place), type);
+    return table.AddNextColumn(FirstRow, InRow(place), type);
   };
   using namespace OrderLine;
   add(ItemKey);

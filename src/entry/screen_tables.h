@@ -25,7 +25,6 @@ inline constexpr int ItemKey = 1, Description = 2, Location = 3, RequiredDate = 
 inline constexpr int QuantityOrdered = 8, QuantityRemaining = 9, Account = 10, AccountEnd = 11;
 }  // namespace LineField
 
-inline constexpr int DateFieldCount = 3;
 inline constexpr int LineRowsPerPage = 15;
 
 FieldTable ReadHeaderFieldDefs();

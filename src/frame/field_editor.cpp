@@ -112,7 +112,7 @@ void FieldEditor::SetText(int field, std::string_view text) {
 }
 
 int FieldEditor::PartCount(int field) const {
-  if (table_[field].Type == FieldType::DateMonth) return 3;
+  if (table_[field].Type == FieldType::DateMonth) return DateFieldCount;
   return table_[field].Type == FieldType::AccountFirst ? 2 : 1;
 }
 
@@ -143,7 +143,7 @@ void FieldEditor::ZeroFillField(int field) {
 }
 
 bool FieldEditor::StoreNumberInField(int field, double value) {
-  const auto text = NumberTextWithin(RoundByScale(value, 100000), table_[field].Place.Length);
+  const auto text = RoundedTextWithin(value, table_[field].Place.Length);
   if (text) {
     SetText(field, *text);
   } else {

@@ -35,7 +35,12 @@ ScreenField& FieldTable::AddColumn(int row, int column, TextField place, FieldTy
       ScreenField{.Place = place, .Row = row, .Column = column, .Type = type});
 }
 
-void FieldTable::SplitIntoDate() { SplitLastField(*this, FieldType::DateMonth, 3); }
+ScreenField& FieldTable::AddNextColumn(int row, TextField place, FieldType type) {
+  const int column = Fields.empty() ? 1 : Fields.back().Column + Fields.back().ShownWidth() + 1;
+  return AddColumn(row, column, place, type);
+}
+
+void FieldTable::SplitIntoDate() { SplitLastField(*this, FieldType::DateMonth, DateFieldCount); }
 
 void FieldTable::SplitIntoAccount() { SplitLastField(*this, FieldType::AccountFirst, 2); }
 

@@ -16,6 +16,8 @@ enum class FieldType {
   UnitCode = 10,
 };
 
+inline constexpr int DateFieldCount = 3;
+
 // A field of a data-entry screen.
 struct ScreenField {
   TextField Place;  // In the screen's buffer, or in each row of a grid.
@@ -60,6 +62,8 @@ struct FieldTable {
   ScreenField& AddContinuation(int column, TextField place);
   // A grid's column.
   ScreenField& AddColumn(int row, int column, TextField place, FieldType type = FieldType::Text);
+  // The same, behind the line that follows the last column, or at the left edge.
+  ScreenField& AddNextColumn(int row, TextField place, FieldType type = FieldType::Text);
 
   // These split the last field, which spans the whole value, into its parts.
   void SplitIntoDate();

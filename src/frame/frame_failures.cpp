@@ -6,13 +6,6 @@
 #include "frame/frame.h"
 
 namespace podesk {
-namespace {
-
-bool IsRefusedLock(Status status) {
-  return status == Status::RecordLocked || status == Status::FileLocked;
-}
-
-}  // namespace
 
 bool Frame::RunUnit(const std::function<void()>& body) {
   if (InUnit()) {

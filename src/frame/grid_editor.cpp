@@ -7,6 +7,10 @@
 
 namespace podesk {
 
+std::string TotalText(std::string_view label, double amount) {
+  return Join(label, FitPicture("##,###,###.##", {amount}));
+}
+
 GridEditor::GridEditor(Frame& frame, const FieldTable& table, PagedRows& rows,
                        BackspaceStyle backspace)
     : FieldEditor(frame, table, rows.RowsPerPage(), backspace), rows_(rows) {

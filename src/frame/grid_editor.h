@@ -8,6 +8,9 @@
 
 namespace podesk {
 
+// The label with the amount behind it, as totals stand under a grid.
+std::string TotalText(std::string_view label, double amount);
+
 // A screen that shows a page of rows, each with the same fields.
 //
 // To the keys of FieldEditor it adds: Up and Down within the page; PgUp and PgDn; Home and End to

@@ -44,9 +44,8 @@ std::optional<int> FirstRefusedLock(Frame& frame, const LockRow& row) {
   std::ranges::sort(locks);
   OpenTestedLocks(frame);
   const auto refused = std::ranges::find_if(locks, [&](int lock) {
-    const Status status =
-        frame.File(lock == row.Own ? Slot::Locks : TestedLocks).TryLock(KeyOf(lock));
-    return status == Status::RecordLocked || status == Status::FileLocked;
+    return IsRefusedLock(
+        frame.File(lock == row.Own ? Slot::Locks : TestedLocks).TryLock(KeyOf(lock)));
   });
   frame.CloseFileSlot(TestedLocks);
   return refused != locks.end() ? std::optional(*refused) : std::nullopt;

@@ -106,6 +106,7 @@ class Record {
   Record& Set(TextField field, std::string_view text);
   Record& Set(CharField field, char character) { return Set(field, {&character, 1}); }
   Record& Clear(TextField field) { return Set(field, ""); }
+  Record& ZeroFill(TextField field) { return Set(field, ZeroFillNumber((*this)[field])); }
 
   template <typename Number>
   Record& Set(BinaryField<Number> field, std::type_identity_t<Number> number) {

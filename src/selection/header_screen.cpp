@@ -12,7 +12,7 @@ namespace {
 
 using namespace HeaderField;
 
-constexpr int DayPart = 1, YearPart = 2, DateParts = 3;
+constexpr int DayPart = 1, YearPart = 2;
 constexpr int StatusBoxTop = 21;
 
 void ShowCheckMessage(Frame& frame, std::string_view message) {
@@ -152,7 +152,7 @@ int HeaderScreen::LeaveMonth(int field, FieldVisit visit) {
   const auto date = empty ? DefaultReceiptDate(field) : std::nullopt;
   if (!date) return field + DayPart;
   SpreadText(field, *date);
-  return field + DateParts;
+  return field + DateFieldCount;
 }
 
 // The other dates follow from the invoice date, and have no default without one.

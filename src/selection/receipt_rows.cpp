@@ -11,7 +11,6 @@
 namespace podesk::selection {
 namespace {
 
-constexpr double FieldRoundingScale = 100000;
 constexpr double CostTolerance = 0.0001F;
 
 // A field that a record and its row both have.
@@ -68,8 +67,7 @@ Record HeaderBuffer(const StoredOrder& order) {
   Record buffer = RowOf(order.Header, HeaderFields, RecordLength);
   if (!order.IsSelected()) buffer.Clear(ReceiptBlock);
   if (const double freight = order.Header[OrderHeader::Freight]; IsSignificant(freight)) {
-    const double rounded = RoundByScale(freight, FieldRoundingScale);
-    buffer.Set(Freight, NumberTextWithin(rounded, Freight.Length).value_or(""));
+    buffer.Set(Freight, RoundedTextWithin(freight, Freight.Length).value_or(""));
   }
   return buffer;
 }

@@ -1,7 +1,5 @@
 #include "selection/selection_screen.h"
 
-#include "platform/runtime/picture.h"
-
 namespace podesk::selection {
 
 std::optional<ScreenNo> ScreenOfKey(Key key, const SystemCommon& company) {
@@ -10,11 +8,6 @@ std::optional<ScreenNo> ScreenOfKey(Key key, const SystemCommon& company) {
   if (key == Key::Alt3) return ScreenNo::Serials;
   if (key == Key::Alt4 && company.JobCostInterface) return ScreenNo::JobCost;
   return std::nullopt;
-}
-
-std::string TotalText(std::string_view label, double amount) {
-  constexpr std::string_view AmountMask = "##,###,###.##";
-  return Join(label, FitPicture(AmountMask, {amount}));
 }
 
 }  // namespace podesk::selection

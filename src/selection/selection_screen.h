@@ -17,9 +17,6 @@ std::optional<ScreenNo> ScreenOfKey(Key key, const SystemCommon& company);
 
 inline constexpr std::string_view OrderTotalLabel = "FULL ORDER TOTAL:      ";
 
-// The label with the amount behind it.
-std::string TotalText(std::string_view label, double amount);
-
 // Adds to a kind of editor the keys that work on every screen of selection: those that leave for
 // another screen, and Alt with an action's letter.
 template <typename Editor>

@@ -37,4 +37,8 @@ enum class [[nodiscard]] Status{
 
 std::string_view FileStatusText(Status status);
 
+constexpr bool IsRefusedLock(Status status) {
+  return status == Status::RecordLocked || status == Status::FileLocked;
+}
+
 }  // namespace podesk

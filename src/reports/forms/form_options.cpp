@@ -1,6 +1,7 @@
 #include "reports/forms/form_options.h"
 
 #include "common/pick_list.h"
+#include "frame/status_window.h"
 #include "records/order_header.h"
 #include "reports/shared/output_selection.h"
 
@@ -47,8 +48,7 @@ class FormOptions {
 
  private:
   Option ChoosePrintPostOption() {
-    frame_.OpenStatusWindow();
-    frame_.ShowMessageLine("<Esc> = Return to Menu", MessageMode::KeyHelp);
+    ShowWindow(frame_, "", ReturnToMenuHelp);
     return static_cast<Option>(PickList(
         runtime_, {.Title = std::string(texts_.OptionsTitle),
                    .Items = {std::string(texts_.ReprintItem), std::string(texts_.PostItem)},
@@ -116,12 +116,6 @@ class FormOptions {
 
 bool OfferReprintAndPosting(Frame& frame, const FormTexts& texts, const PrintedForms& printed) {
   return FormOptions(frame, texts, printed).Run();
-}
-
-void ShowNothingToPrint(Frame& frame, std::string_view text) {
-  frame.OpenStatusWindow(text);
-  frame.ShowMessageLine("<Esc> = Return to  Menu", MessageMode::KeyHelp);
-  WaitUntilKey(frame.Services(), Key::Esc);
 }
 
 }  // namespace podesk::reports

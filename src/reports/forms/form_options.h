@@ -29,7 +29,4 @@ struct PrintedForms {
 // True when the user chooses to post. An order that has been deleted is not reprinted.
 bool OfferReprintAndPosting(Frame& frame, const FormTexts& texts, const PrintedForms& printed);
 
-// Shows why there is nothing to print until the user presses Esc.
-void ShowNothingToPrint(Frame& frame, std::string_view text);
-
 }  // namespace podesk::reports

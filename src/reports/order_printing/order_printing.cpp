@@ -1,6 +1,7 @@
 #include "reports/order_printing/order_printing.h"
 
 #include "common/windows.h"
+#include "frame/status_window.h"
 #include "records/order_header.h"
 #include "records/order_status.h"
 #include "records/payables.h"
@@ -72,7 +73,7 @@ class OrderPrinting {
     const auto group = StatusGroupOf(report_);
     if (group && HasOrders(*group)) PrintSelectedOrders(*group);
     if (printedOrderList_.empty()) {
-      ShowNothingToPrint(frame_, "NO ORDERS TO BE PRINTED");
+      ShowUntilEsc(frame_, "NO ORDERS TO BE PRINTED");
       frame_.SetReturnProgram("RPTSETUP");
     } else if (OfferReprintAndPosting(frame_, Texts, Printed())) {
       PostPrintedOrders();

@@ -1,6 +1,7 @@
 #include "reports/receivers/receiver_printing.h"
 
 #include "common/numbers.h"
+#include "frame/status_window.h"
 #include "records/control.h"
 #include "records/order_header.h"
 #include "reports/forms/form_options.h"
@@ -33,8 +34,7 @@ std::optional<std::string> AskFirstVoucher(Frame& frame) {
   const std::string offered = OfferedVoucher(frame);
   const Prompt prompt{
       .Text = "Enter next VOUCHER NO.  ", .Length = VoucherLength, .Offered = offered};
-  frame.OpenStatusWindow();
-  frame.ShowMessageLine("<Esc> = Return to Menu", MessageMode::KeyHelp);
+  ShowWindow(frame, "", ReturnToMenuHelp);
   auto voucher = EditField(frame.Services(), prompt);
   if (!voucher) return std::nullopt;
 
@@ -62,7 +62,7 @@ class ReceiverPrinting {
     if (!voucher || !SelectReportOutput(frame_, PrintWidth::Special)) return;
     PrintReceivers(*voucher);
     if (handOver_.Receipts.empty()) {
-      ShowNothingToPrint(frame_, "NO ORDERS SELECTED");
+      ShowUntilEsc(frame_, "NO ORDERS SELECTED");
     } else if (OfferReprintAndPosting(frame_, Texts, Printed())) {
       HandOverToReceiptPosting();
     }

@@ -62,7 +62,7 @@ std::optional<int> CheckRangeBound(const DefinitionForm& form, const DefinitionE
   if (IsBlank(text) || IsAsked(text) || MeansToday(bound, definition)) return std::nullopt;
 
   if (!bound.IsDate) {
-    definition.Set(bound.Place, ZeroFillNumber(text));
+    definition.ZeroFill(bound.Place);
   } else if (!ValidateDate(DateField(bound.Place.Position), definition)) {
     return bound.FirstField;
   }
