@@ -166,6 +166,15 @@ bool LineScreen::CheckLineAccount(FieldVisit visit) {
   return account != nullptr;
 }
 
+// An account that ends the row is checked however the cursor leaves it, but for Right.
+bool LineScreen::MayLeaveAccount() {
+  const int last = Table().LastField();
+  if (CurrentField() != last || Table()[last - 1].Type != FieldType::AccountFirst) return true;
+  if (CheckLineAccount({})) return true;
+  GoTo(last);
+  return false;
+}
+
 // Whether the account is not in the chart as it stands, but others with its first half are.
 bool LineScreen::AwaitsSecondHalf() {
   if (!HasChart()) return false;

@@ -23,8 +23,8 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
       tables_(tables),
       draft_(draft),
       vendor_(draft.VendorRecord()) {
-  Bind({Key::Esc, Key::Alt1}, [this] { Finish(); });
-  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
+  Bind({Key::Esc, Key::Alt1}, [this] { FinishChecked(); });
+  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { FinishChecked(); });
   Ignore({Key::Alt2});
   Bind(Key::F2, [this] {
     ClearRow();
@@ -42,6 +42,10 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
   BindBrowseKeys([this](int field, FieldVisit visit) {
     if (!DispatchFieldCheck(field, visit)) Refuse();
   });
+  Guard({Key::Left, Key::Up, Key::Down, Key::Home, Key::End, Key::PgUp, Key::PgDn, Key::Esc,
+         Key::Alt1, Key::F9},
+        [this] { return MayLeaveAccount(); });
+  if (frame.Common().JobCostInterface) Guard({Key::Alt4}, [this] { return MayLeaveAccount(); });
 }
 
 void LineScreen::PaintScreen() {

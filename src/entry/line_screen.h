@@ -36,6 +36,7 @@ class LineScreen final : public GridEditor {
   bool CheckItemLocation(FieldVisit visit);
   int LeaveAccount(FieldVisit visit);
   bool CheckLineAccount(FieldVisit visit);
+  bool MayLeaveAccount();
   bool AwaitsSecondHalf();
   const Record* FindStock();
 

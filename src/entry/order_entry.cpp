@@ -34,6 +34,7 @@ class OrderEntry {
  private:
   void StartNewOrder() {
     draft_.ClearOrder();
+    header_.ForgetTypedFields();
     shown_.reset();
     finder_.ForgetPlace();
     header_.RepaintCurrentScreen(std::nullopt);
@@ -133,6 +134,7 @@ class OrderEntry {
   void Show(OrderFinder::Result found, std::string_view ifMissing) {
     if (found.Outcome != Status::Ok) return Tell(ifMissing);
     draft_.Assign(found.Order);
+    header_.ForgetTypedFields();
     shown_ = std::move(found.Order);
     ShowHeader();
   }

@@ -45,6 +45,7 @@ void FieldEditor::HandleKey(Key key) {
   filled_ = outcome == LineEditor::Outcome::Filled;
   if (filled_ || outcome == LineEditor::Outcome::Edited) {
     SetText(cursor_.Field, text);
+    OweCheck(cursor_.Field);
     Edited(cursor_.Field);
   }
   if (filled_) CheckAndGoOn();
@@ -54,12 +55,21 @@ void FieldEditor::Bind(std::initializer_list<Key> keys, const std::function<void
   for (const Key key : keys) Bind(key, handler);
 }
 
+void FieldEditor::Guard(std::initializer_list<Key> keys, const std::function<bool()>& mayGo) {
+  for (const Key key : keys) {
+    keys_[key] = [mayGo, acts = std::move(keys_.at(key))] {
+      if (mayGo()) acts();
+    };
+  }
+}
+
 void FieldEditor::Ignore(std::initializer_list<Key> keys) {
   Bind(keys, [] {});
 }
 
 void FieldEditor::BindBrowseKeys(std::function<void(int, FieldVisit)> browse) {
   Bind({Key::F7, Key::F8}, [this, browse = std::move(browse)] {
+    touched_.insert(RowNumber(cursor_.Row));
     browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
     line_.Restart();
   });
@@ -155,7 +165,10 @@ bool FieldEditor::StoreNumberInField(int field, double value) {
 bool FieldEditor::CheckDateField(int monthField) {
   const auto parts = {monthField, monthField + 1, monthField + 2};
   for (const int part : parts) SetText(part, ZeroPadNumber(Text(part), 2));
-  if (Date::FromText(Text(monthField) + Text(monthField + 1) + Text(monthField + 2))) return true;
+  if (Date::FromText(Text(monthField) + Text(monthField + 1) + Text(monthField + 2))) {
+    owed_.erase({RowNumber(cursor_.Row), monthField});
+    return true;
+  }
 
   const SavedScreen plain(frame_.Display());
   for (const int part : parts) {
@@ -168,11 +181,21 @@ bool FieldEditor::CheckDateField(int monthField) {
   return false;
 }
 
-void FieldEditor::CheckAndGoOn() {
+FieldEditor::Leaving FieldEditor::LeaveChecked() {
+  const FieldCursor left = cursor_;
+  const std::int64_t rowNumber = RowNumber(left.Row);
+  const int unit = UnitOf(left.Field);
+  const int unitEnd = unit + PartCount(unit) - 1;
   const bool wraps = wrapsAtEnd_ || filled_;
-  const int next = LeaveField(cursor_.Field, Visit());
+  const int next = LeaveField(left.Field, Visit());
   // A check that has filled the fields up to the very last is as good as typing them full.
-  GoOnTo(next, wraps || next > cursor_.Field + 1);
+  GoOnTo(next, wraps || next > left.Field + 1);
+  if (next <= left.Field) return Leaving::Failed;
+  if (next <= unitEnd) return Leaving::WentOn;
+  // Arriving behind a date checks the date, and a wrong one calls the cursor back into it.
+  if (redirected_ && cursor_.Row == left.Row && cursor_.Field <= unitEnd) return Leaving::Failed;
+  owed_.erase({rowNumber, unit});
+  return Leaving::Passed;
 }
 
 void FieldEditor::GoOnTo(int field, bool wraps) {
@@ -187,7 +210,9 @@ void FieldEditor::Arrive(FieldCursor target, int direction) {
   cursor_ = found.value_or(cursor_);
   line_.Restart();
   filled_ = false;
-  cursor_.Field = ArriveAt(cursor_.Field);
+  const int arrived = cursor_.Field;
+  cursor_.Field = ArriveAt(arrived);
+  redirected_ = cursor_.Field != arrived;
 }
 
 // The first field at or beyond `cursor` that can be entered, going on from row to row.
@@ -222,12 +247,75 @@ void FieldEditor::ZoomCurrentField(int screenNumber) {
 
 void FieldEditor::TakePick(int field, std::string_view pick) {
   cursor_.Field = SpreadText(field, pick);
+  OweCheck(cursor_.Field);
   Edited(cursor_.Field);
   CheckAndGoOn();
 }
 
 std::string FieldEditor::ZoomName(int screenNumber, int field) const {
   return Join(frame_.ProgramName(), "000", ZeroPadNumber(screenNumber, 3), ZeroPadNumber(field, 3));
+}
+
+bool FieldEditor::CheckTypedFields() {
+  // The checks run as if Enter had been pressed; the key that asked for them stays the last.
+  const Key asked = std::exchange(lastKey_, Key::Enter);
+  const bool passed = RunOwedChecks();
+  lastKey_ = asked;
+  return passed;
+}
+
+bool FieldEditor::RunOwedChecks() {
+  while (!owed_.empty()) {
+    const auto [rowNumber, unit] = *owed_.begin();
+    const int row = ShowRowNumber(rowNumber);
+    if (!Buffer(row).IsBlank()) {
+      cursor_ = {row, unit};
+      line_.Restart();
+      filled_ = false;
+      for (int part = 0; part < PartCount(unit); ++part) {
+        const Leaving leaving = LeaveChecked();
+        if (leaving == Leaving::Failed) return false;
+        if (leaving == Leaving::Passed) break;
+      }
+    }
+    owed_.erase({rowNumber, unit});
+  }
+  return true;
+}
+
+void FieldEditor::ForgetTypedFields() {
+  owed_.clear();
+  touched_.clear();
+}
+
+void FieldEditor::OweCheck(int field) {
+  const std::int64_t rowNumber = RowNumber(cursor_.Row);
+  owed_.insert({rowNumber, UnitOf(field)});
+  touched_.insert(rowNumber);
+}
+
+void FieldEditor::MoveTypedRows(std::int64_t rowNumber) {
+  const auto moved = [rowNumber](std::int64_t number) {
+    return number < rowNumber ? number : number + 1;
+  };
+  std::set<std::pair<std::int64_t, int>> owed;
+  for (const auto& [number, field] : owed_) owed.insert({moved(number), field});
+  std::set<std::int64_t> touched;
+  for (const std::int64_t number : touched_) touched.insert(moved(number));
+  owed_ = std::move(owed);
+  touched_ = std::move(touched);
+}
+
+void FieldEditor::ForgetRow(std::int64_t rowNumber) {
+  std::erase_if(owed_, [rowNumber](const auto& owed) { return owed.first == rowNumber; });
+  touched_.erase(rowNumber);
+}
+
+int FieldEditor::UnitOf(int field) const {
+  for (int back = 1; back < DateFieldCount; ++back) {
+    if (table_.Has(field - back) && PartCount(field - back) > back) return field - back;
+  }
+  return field;
 }
 
 }  // namespace podesk

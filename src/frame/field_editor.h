@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/code_lookup.h"
 #include "frame/field_table.h"
@@ -28,6 +31,10 @@ struct FieldCursor {
 //
 // Out of the box: Enter, or typing a field full, runs the field's check and goes on. Right and Left
 // go on and back without one. Any key that is not bound sounds the tone.
+//
+// A field that the user typed into owes its check until it passes it, however the cursor left it;
+// a screen runs CheckTypedFields before it hands on what its fields hold. A date or an account is
+// one field here, known by its first part.
 class FieldEditor {
  public:
   FieldEditor(const FieldEditor&) = delete;
@@ -41,6 +48,13 @@ class FieldEditor {
 
   // Shows every field of every row.
   void ShowFields();
+
+  // Runs every check that is owed, row by row and field by field, as Enter would from the field's
+  // first position. At the first that fails it stops, with the cursor where that check put it, on
+  // its page, and gives false. A blank row owes nothing, since it is passed over.
+  bool CheckTypedFields();
+  // The fields hold what came from the file, or nothing: no check is owed and no row was touched.
+  void ForgetTypedFields();
 
  protected:
   // The table must outlive the editor.
@@ -71,10 +85,18 @@ class FieldEditor {
   // Draws whatever marks the current field. It is taken off again as soon as a key comes.
   virtual void HighlightCurrent();
 
+  // Where a row stands among all the rows, whatever page shows it. A form has one row.
+  virtual std::int64_t RowNumber(int row) const { return row; }
+  // Shows the page that holds the row with that number, and gives its place there.
+  virtual int ShowRowNumber(std::int64_t rowNumber) { return static_cast<int>(rowNumber); }
+
   // --- For handlers and hooks
 
   void Bind(Key key, std::function<void()> handler) { keys_[key] = std::move(handler); }
   void Bind(std::initializer_list<Key> keys, const std::function<void()>& handler);
+  // Before any of these keys acts, `mayGo` runs; when it gives false, the key does nothing more.
+  // The keys must be bound already.
+  void Guard(std::initializer_list<Key> keys, const std::function<bool()>& mayGo);
   // The keys do nothing, without a tone.
   void Ignore(std::initializer_list<Key> keys);
   // F7 and F8 call `browse` for the current field, in which the cursor then starts afresh.
@@ -123,8 +145,8 @@ class FieldEditor {
   void GoTo(int field) { GoTo({cursor_.Row, field}); }
   void GoToFirstField() { GoTo({1, table_.FirstField}); }
   void GoToLastField() { Arrive({rowCount_, table_.LastField()}, -1); }
-  // As Enter, Right and Left do.
-  void CheckAndGoOn();
+  // As Enter does.
+  void CheckAndGoOn() { LeaveChecked(); }
   void GoOn() { GoOnTo(cursor_.Field + 1, wrapsAtEnd_); }
   void GoBack() { Arrive({cursor_.Row, cursor_.Field - 1}, -1); }
 
@@ -139,7 +161,29 @@ class FieldEditor {
   // each.
   std::string ZoomName(int screenNumber, int field) const;
 
+  // --- Checks owed
+
+  // Finishes once every check owed has passed.
+  void FinishChecked() {
+    if (CheckTypedFields()) Finish();
+  }
+  // The field's check is owed, as if the user had typed into it.
+  void OweCheck(int field);
+  // Whether the user typed, picked or copied anything into the row, since it was last forgotten.
+  bool WasTouched(std::int64_t rowNumber) const { return touched_.contains(rowNumber); }
+  // After a blank row was put in at `rowNumber`, what was owed from there on moves down with it.
+  void MoveTypedRows(std::int64_t rowNumber);
+  void ForgetRow(std::int64_t rowNumber);
+
  private:
+  enum class Leaving { Failed, WentOn, Passed };
+
+  // Leaves the current field as Enter does. Tells whether the cursor stayed in the field or went
+  // back, went on to the next part of the same date or account, or left it behind.
+  Leaving LeaveChecked();
+  bool RunOwedChecks();
+  // The first part of the date or account that the field belongs to, or the field itself.
+  int UnitOf(int field) const;
   Key AwaitKey();
   void HandleKey(Key key);
   void GoOnTo(int field, bool wraps);
@@ -154,7 +198,10 @@ class FieldEditor {
   LineEditor line_;
   FieldCursor cursor_;
   Key lastKey_ = Key::Unknown;
-  bool filled_ = false;  // The last key went into the current field's last position.
+  bool filled_ = false;      // The last key went into the current field's last position.
+  bool redirected_ = false;  // ArriveAt sent the cursor elsewhere on its last arrival.
+  std::set<std::pair<std::int64_t, int>> owed_;  // Row number and first part of each field.
+  std::set<std::int64_t> touched_;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;
 };

@@ -57,6 +57,19 @@ void GridEditor::PaintGrid(std::string_view title, std::string_view headings, in
   }
 }
 
+std::int64_t GridEditor::RowNumber(int row) const {
+  return std::int64_t{rows_.PageNumber() - 1} * RowCount() + row;
+}
+
+int GridEditor::ShowRowNumber(std::int64_t rowNumber) {
+  const auto pageNumber = static_cast<int>((rowNumber - 1) / RowCount() + 1);
+  if (pageNumber != rows_.PageNumber()) {
+    rows_.GoToPage(pageNumber);
+    Repaint();
+  }
+  return static_cast<int>(rowNumber - RowNumber(1) + 1);
+}
+
 void GridEditor::GoToPage(int pageNumber) {
   rows_.GoToPage(pageNumber);
   Repaint();
@@ -64,6 +77,7 @@ void GridEditor::GoToPage(int pageNumber) {
 }
 
 void GridEditor::ClearRow() {
+  ForgetRow(RowNumber(CurrentRow()));
   Buffer(CurrentRow()).Clear();
   ShowRow(CurrentRow());
   Edited(CurrentField());
@@ -71,6 +85,7 @@ void GridEditor::ClearRow() {
 }
 
 void GridEditor::InsertBlankRow() {
+  MoveTypedRows(RowNumber(CurrentRow()));
   rows_.InsertBlankRow(CurrentRow());
   Repaint();
   GoTo(Table().FirstField);
@@ -92,6 +107,7 @@ bool GridEditor::CopyFieldFromAbove(TextField place) {
     if (IsBlank(Buffer(row)[Table()[CurrentField()].Place])) continue;
     Buffer(CurrentRow()).Set(place, Buffer(row)[place]);
     ShowRow(CurrentRow());
+    OweCheck(CurrentField());
     Edited(CurrentField());
     return true;
   }

@@ -26,6 +26,8 @@ class GridEditor : public FieldEditor {
              BackspaceStyle backspace = BackspaceStyle::ClosesGap);
 
   Record& Buffer(int row) override { return rows_.Row(row); }
+  std::int64_t RowNumber(int row) const override;
+  int ShowRowNumber(std::int64_t rowNumber) override;
   PagedRows& Rows() { return rows_; }
 
   // Paints everything but the fields.

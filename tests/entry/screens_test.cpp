@@ -23,7 +23,7 @@ class ScreensTest : public EntryTest {
   void Expect(const std::string& start, const std::vector<Case>& cases) {
     for (const auto& [keys, place, text, cursor, tone] : cases) {
       SCOPED_TRACE(keys);
-      rig_.Press("<Alt-1><F2>" + start + keys);
+      Start().Press(start + keys);
       EXPECT_EQ(rig_.At(place.Row, place.Column, Length(text)), text);
       EXPECT_EQ(rig_.Cursor(), cursor);
       EXPECT_EQ(rig_.Tones() > 0, tone);
@@ -161,7 +161,7 @@ TEST_F(ScreensTest, AFaultyHeaderIsNotSaved) {
   Start();
   Expect("<Alt-A>", {{"<F1>", {20, 64}, "     ", {20, 64}, true},
                      {"42<Enter><End><Up*4>7<F1>", {18, 70}, "NOT FOUND", {18, 64}, true},
-                     {"42<Enter><End>1<F1>", {21, 75}, "BAD", {21, 64}, true},
+                     {"42<Enter><End>1<F1>", {21, 75}, "BAD", {21, 69}, true},
                      {"42<Enter><PgDn*2><Enter*2>13<F1>", {17, 38}, "13/00/00", {17, 38}, true}});
   EXPECT_EQ(StoredNumbers(), "");
 }
@@ -250,6 +250,51 @@ TEST_F(ScreensTest, TheTotalsAreTheSumsOverAllPages) {
             " FREIGHT:  1,000.00" + Blanks(29) + "INVOICE TOTAL:        1,126.13");
 }
 
+// However the cursor left a field, what was typed into it is checked before the order goes on to
+// another screen or to the file: the last key sounds the tone, and the cursor is on the field.
+TEST_F(ScreensTest, NothingTypedIsSavedUnchecked) {
+  UseInventoryAndLedger();
+  UseJobCost();
+  const std::string header = "<Alt-A>42<Enter><PgDn*2><Enter*3>";
+  const std::string lines = header + "<Alt-2>";
+  const std::string toAccount = lines + "BOLT<Enter*4>3<Enter*2>";
+  const std::vector<Case> cases = {
+      {lines + "BOLT<Enter><Right>13<Right*2><Alt-1>", {5, 35}, "13/00/00", {5, 35}, true},
+      {lines + "NUT<Enter><Right><Alt-1>", {5, 1}, "NUT ", {5, 1}, true},
+      {lines + "NUT<Enter><Right><PgDn><Esc>", {1, 72}, "PAGE  1", {5, 1}, true},
+      {lines + "BOLT<Enter>2<Right><Alt-1>", {22, 7}, "******* NOT FOUND", {5, 29}, true},
+      {toAccount + "6000<Right><Alt-1>", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
+      {toAccount + "500002<Down>", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
+      {toAccount + "500002<PgDn>", {1, 72}, "PAGE  1", {5, 77}, true},
+      {header + "<Alt-4>8<Right><Alt-1>", {19, 42}, "* NOT FOUND *", {5, 1}, true},
+      {"<Alt-A>42<Enter><PgDn*2><Enter*6>13<Up><F1>", {21, 38}, "13/00/00", {21, 38}, true},
+      {"<Alt-A>44<Down><F1>", {6, 10}, "44   ", {6, 10}, true},
+      {"<Alt-A>44<Down><Alt-2>", {6, 10}, "44   ", {6, 10}, true}};
+  for (const auto& [keys, place, text, cursor, tone] : cases) {
+    SCOPED_TRACE(keys);
+    Start().Press(keys);
+    EXPECT_EQ(rig_.At(place.Row, place.Column, Length(text)), text);
+    EXPECT_EQ(rig_.Cursor(), cursor);
+    EXPECT_EQ(rig_.Tones() > 0, tone);
+    rig_.Press("<F1>");
+  }
+  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "");
+
+  // Once mended, the same order goes through.
+  Start().Press(lines + "BOLT<Enter><Right>13<Right*2><Alt-1>123126<Alt-1><F1>");
+  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::RequiredDate), "00001|123126|");
+}
+
+// What an order held when it was read is not checked again: only what the buyer typed.
+TEST_F(ScreensTest, AnOrderReadFromFileIsSavedWithItsOldCodes) {
+  UseInventoryAndLedger();
+  AddOrder("00007", "NN", "00099");
+  AddLine("00007", "GONE", "00009", "1");
+  Inquire(Start(), "7").Press("<Alt-C><Down*2>NEW STREET<Alt-2><Down*2>BOLT<Right><Alt-1><F1>");
+  EXPECT_EQ(Column("POHDR", OrderHeader::VendorBlock.Line1), "NEW STREET|");
+  EXPECT_EQ(Column("POLIN", OrderLine::ItemKey), "BOLT|GONE|BOLT|");
+}
+
 TEST_F(ScreensTest, PassingThroughABlankRowLeavesNoLine) {
   Start().Press("<Alt-A>42<Enter><Alt-2><Right*7><Down><Left><Esc><F1>");
   EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "00001|");
@@ -263,7 +308,7 @@ TEST_F(ScreensTest, ImportsLinesFromTheCheckNumbersFile) {
   }
   const std::string toCheckNumber = "<F2><Alt-A>42<Enter><PgDn*2><Enter*4>";
   EXPECT_EQ(Start().Press(toCheckNumber + "\\X<Alt-2>").At(5, 1, 3), "   ");
-  EXPECT_EQ(rig_.Press("<Esc><PgUp*2><Enter*4>123456<Alt-2>").At(5, 1, 3), "   ");
+  EXPECT_EQ(rig_.Press("<Esc><Home><PgDn*3><Down*10>123456<Alt-2>").At(5, 1, 3), "   ");
 
   rig_.Press("<Esc>" + toCheckNumber + "123456<Alt-2>");
   EXPECT_THAT(rig_.Line(21), HasSubstr("SUB TOTAL:        12.00"));

@@ -163,8 +163,10 @@ std::vector<Key> Monkey::NextPhrase(const Screen& screen) {
 
 std::vector<Key> Monkey::WayOut(const Screen& screen) {
   if (const auto answer = AnswerTo(screen)) return ParseKeys(*answer);
-  // The whole descriptions that F4 shows stay until F4 is pressed again.
-  return {lastKey_ == Key::Esc && refused_ ? Key::F4 : Key::Esc};
+  // A row that holds what failed its check keeps the cursor until F2 clears it. The whole
+  // descriptions that F4 shows stay until F4 is pressed again, and refuse F2 as well.
+  if (lastKey_ == Key::Esc && refused_) return {Key::F2};
+  return {lastKey_ == Key::F2 && refused_ ? Key::F4 : Key::Esc};
 }
 
 std::chrono::local_seconds Monkey::LocalTime() const {
