@@ -221,7 +221,13 @@ TEST_F(OpenOrderReportTest, ListsExactlyTheRangeInItsSequence) {
                {5, "070126<Right>NNNA", "4 2 1"},
                {6, "<Enter*2>NNNA", "4 5 2 3 1"},
                {6, "B2?<Enter>B2?X<Enter>NNNA", "2 3"},
-               {7, "R2<Enter><Enter>NNNA", "1 4 2"}};
+               {7, "R2<Enter><Enter>NNNA", "1 4 2"},
+               // An end takes in every key that begins with it, along a key and through the index.
+               {2, "<Enter>AC<Enter>NNNA", "2 5"},
+               {2, "B<Enter>B<Enter>NNNA", "4 3"},
+               {6, "<Enter>B<Enter>NNNA", "4 5 2 3 1"},
+               {6, "B2<Enter>B<Enter>NNNA", "2 3 1"},
+               {7, "R2<Enter>R<Enter>NNNA", "1 4 2"}};
   for (const auto& [sequence, keys, orders] : cases) {
     Start(3, sequence).Press(keys).Press(ToScreen);
     EXPECT_EQ(OrdersListed(), orders) << sequence << ": " << keys;
@@ -334,11 +340,12 @@ TEST_F(CommitmentReportTest, ListsExactlyTheRangesInItsSequence) {
   const struct {
     int Sequence;
     const char *Keys, *Items;
-  } cases[] = {{1, "I-2<Enter*4>", "2 3"},         {1, "<Enter*2>2<Enter>3<Enter>", "1 3"},
-               {2, "<Enter*2><Right*2>", "1 2 3"}, {2, "<Enter*2>010100123125", "1"},
-               {2, "<Enter*2>010326<Right>", "2"}, {3, "<Enter*2>010100123026", "2"},
-               {4, "<Enter*4>", "2 3 1"},          {5, "<Enter>N*<Enter><Right*2>", "2 3"},
-               {6, "<Enter*2>070126123126", "2 1"}};
+  } cases[] = {{1, "I-2<Enter*4>", "2 3"},          {1, "<Enter*2>2<Enter>3<Enter>", "1 3"},
+               {2, "<Enter*2><Right*2>", "1 2 3"},  {2, "<Enter*2>010100123125", "1"},
+               {2, "<Enter*2>010326<Right>", "2"},  {3, "<Enter*2>010100123026", "2"},
+               {4, "<Enter*4>", "2 3 1"},           {5, "<Enter>N*<Enter><Right*2>", "2 3"},
+               {6, "<Enter*2>070126123126", "2 1"}, {1, "<Enter>I<Enter*3>", "1 2 3"},
+               {4, "<Enter>N<Enter*3>", "2 3"}};
   for (const auto& [sequence, keys, items] : cases) {
     Start(2, sequence).Press(keys).Press("1<Enter>N").Press(ToScreen);
     EXPECT_EQ(WordsAfter("I-"), items) << sequence << ": " << keys;

@@ -43,7 +43,7 @@ TEST(DefinitionFormTest, LaysEachSequenceOutAsItsRecordsAreStored) {
 }
 
 TEST(RangeRulesTest, RefusesBadDatesAndRangesThatEndBeforeTheyBegin) {
-  constexpr int ByNumber = 1, ByDate = 3, Passes = 0, Beginning = 4, EndingDate = 7;
+  constexpr int ByNumber = 1, ByVendor = 2, ByDate = 3, Passes = 0, Beginning = 4, EndingDate = 7;
   const struct {
     int Option;
     const char *From, *To;
@@ -54,6 +54,8 @@ TEST(RangeRulesTest, RefusesBadDatesAndRangesThatEndBeforeTheyBegin) {
                {ByNumber, "500", "", Passes, "00500"},
                {ByNumber, "500", "0?", Passes, "005000?"},
                {ByNumber, "9*", "100", Passes, "9*   00100"},
+               {ByVendor, "AB", "A", Passes, "AB   A"},
+               {ByVendor, "B", "AZ", Beginning, "B    AZ"},
                {ByDate, "123125", "1 2 26", Passes, "123125010226"},
                {ByDate, "010226", "123125", EndingDate, "010226123125"},
                {ByDate, "023026", "", Beginning, "023026"},
@@ -133,7 +135,7 @@ TEST_F(SetupTest, EntersACommitmentReportAndHandsItOver) {
   ASSERT_TRUE(handOver_);
   EXPECT_EQ(handOver_->ReportTitle, "INVENTORY PURCHASE COMMITMENT REPORT BY: ITEM KEY/REQ DATE ");
   const auto& [items, dates] = handOver_->Criteria;
-  EXPECT_EQ(items.Lower.Value, FitText("B*", 18));
+  EXPECT_EQ(items.Lower.Value, "B*");
   EXPECT_EQ(items.Upper.Value, std::string(18, 'z'));
   EXPECT_TRUE(items.Upper.Open && dates.Lower.Open && !dates.Upper.Open);
   EXPECT_EQ(dates.Upper.Value, "260315");

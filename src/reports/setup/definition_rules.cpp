@@ -26,20 +26,24 @@ bool ValidateDate(DateField date, Record& definition) {
   return isPattern || Date::FromText(definition[date]);
 }
 
-// A bound in the form in which it is compared.
+// A bound in the form in which it is compared. A text is compared only as far as it goes, so the
+// blanks that pad it to its field are not part of it: "PUMP" ends a range that holds "PUMP-C100".
 SelectionValue ValueOf(const DefinitionEntry& bound, std::string_view text) {
   if (IsBlank(text)) {
     return {std::string(text.size(), bound.Kind == EntryKind::Beginning ? ' ' : 'z'), true};
   }
-  return {bound.IsDate ? DateSortText(text) : std::string(text)};
+  return {bound.IsDate ? DateSortText(text) : std::string(TrimText(text))};
 }
 
+// Over the shorter length, since each end takes in every key that begins with it.
 bool EndsBeforeItBegins(const DefinitionEntry& beginning, const DefinitionEntry& ending,
                         const Record& definition, std::optional<std::string_view> today) {
   const auto from = MeansToday(beginning, definition) ? today : definition[beginning.Place];
   const std::string_view to = definition[ending.Place];
   if (!from || HoldsAnyOf(*from, "?*!") || HoldsAnyOf(to, "?*!")) return false;
-  return ValueOf(ending, to).Value < ValueOf(beginning, *from).Value;
+  const std::string first = ValueOf(beginning, *from).Value, last = ValueOf(ending, to).Value;
+  const std::size_t length = std::min(first.size(), last.size());
+  return last.compare(0, length, first, 0, length) < 0;
 }
 
 }  // namespace
