@@ -81,10 +81,15 @@ Record OrderDraft::VendorRecord() const {
   return vendor != nullptr ? *vendor : Record(Vendor::RecordLength);
 }
 
-// Of an import, only the rows that have a date count.
+// Of an import, only the rows that have a date count. Otherwise a row that holds no more than the
+// date and the account that passing through it fills in is not a line either.
 bool OrderDraft::IsLine(const Record& row) const {
-  if (importMode_ != LineImportMode::Imported) return !row.IsBlank();
-  return NumberValue(row[InRow(OrderLine::RequiredDate.Day())]) != 0;
+  if (importMode_ == LineImportMode::Imported) {
+    return NumberValue(row[InRow(OrderLine::RequiredDate.Day())]) != 0;
+  }
+  Record rest = row;
+  rest.Clear(InRow(OrderLine::RequiredDate)).Clear(InRow(OrderLine::Account));
+  return !rest.IsBlank();
 }
 
 Record OrderDraft::LineOf(const Record& row) const {

@@ -297,7 +297,8 @@ TEST_F(ScreensTest, AnOrderReadFromFileIsSavedWithItsOldCodes) {
 
 TEST_F(ScreensTest, PassingThroughABlankRowLeavesNoLine) {
   Start().Press("<Alt-A>42<Enter><Alt-2><Right*7><Down><Left><Esc><F1>");
-  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "00001|");
+  Start().Press("<Alt-A>42<Enter><PgDn*2><Enter*3><Alt-2><Enter*9><Esc><F1>");
+  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "00001|00002|");
 }
 
 TEST_F(ScreensTest, ImportsLinesFromTheCheckNumbersFile) {
