@@ -129,6 +129,18 @@ TEST_F(SelectionTest, SelectsAndUnselectsToTheByte) {
   EXPECT_TRUE(rig_.Press("<Esc>").HasEnded());
 }
 
+TEST_F(SelectionTest, TheStatusBoxNamesNoStatusBeforeAnOrderIsShown) {
+  Start();
+  EXPECT_EQ(rig_.Line(22),
+            "│ STATUS: UNKNOWN                        FREIGHT:                        0.00 │");
+  EXPECT_EQ(rig_.Line(23),
+            "│         UNSELECTED                     FULL ORDER TOTAL:               0.00 │");
+  company_.Add("POHDR", {{"order", "00044"}, {"status", "ZZ"}, {"selection", "S"}});
+  Inquire("44");
+  EXPECT_THAT(rig_.Line(22), StartsWith("│ STATUS: UNKNOWN   "));
+  EXPECT_THAT(rig_.Line(23), StartsWith("│         SELECTED   "));
+}
+
 TEST_F(SelectionTest, UnselectingRightAfterSelectingLeavesNoSerialNumbers) {
   Start();
   FillIn().Press(Select).Press(Unselect);
