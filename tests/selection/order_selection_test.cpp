@@ -166,6 +166,7 @@ TEST_F(SelectionTest, ADateRefusedAsBlankStillGetsItsDefault) {
 
 TEST_F(SelectionTest, StepsAlongTheKeyOfTheInquiry) {
   Start().Press("<Alt-N><F1>");
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{25, 59}));  // The last blank of the prompt at column 34.
   EXPECT_THAT(Message(), StartsWith("NO KEY GIVEN"));
   rig_.Press("<PgDn>X<Alt-I><F1>");
   EXPECT_THAT(Message(), StartsWith("NO KEY GIVEN"));
