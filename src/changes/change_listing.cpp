@@ -38,14 +38,20 @@ std::string CostText(double cost) {
                        padded ? Decimals::AtLeastTwo : Decimals::AsTheyAre);
 }
 
+// A number that fills its column is followed by a blank, so that it never runs into the next.
+std::string NumberField(std::string field) {
+  if (!field.starts_with(' ')) field += ' ';
+  return field;
+}
+
 std::string DetailLine(const Record& change, const OrderOptions& options) {
   using namespace PendingChange;
   const bool requisition =
       options.RequisitionNumbers == 'Y' && !IsZeroOrBlank(change[RequisitionNumber]);
   return Join(Blanks(5), change[ItemKey], ' ', change[Description], ' ', change[Location],
               Blanks(5), DateDisplayText(change[RequiredDate]), Blanks(2),
-              CostText(change[UnitCost]), Blanks(8),
-              AmountInWidth(change[QuantityChange], QuantityChange.Length), Blanks(3),
+              NumberField(CostText(change[UnitCost])), Blanks(8),
+              NumberField(AmountInWidth(change[QuantityChange], QuantityChange.Length)), Blanks(3),
               change[Account.First()], '-', change[Account.Second()], ' ',
               requisition ? change[RequisitionNumber] : "");
 }

@@ -1,6 +1,7 @@
 #include "common/zoom_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "common/paths.h"
@@ -17,6 +18,9 @@ constexpr int FrameLines = 6;  // Borders, heading, rules and prompt.
 constexpr int MinWidth = 8;
 constexpr int MaxOffset = 500;
 constexpr int SampleLength = 1536;
+constexpr std::array MovementKeys = {Key::Up,   Key::Down,    Key::PgUp,  Key::PgDn,
+                                     Key::Home, Key::End,     Key::Right, Key::CtrlRight,
+                                     Key::Left, Key::CtrlLeft};
 
 void ShowFileFailure(Runtime& runtime, std::string_view path, Status status) {
   ShowMessageBox(runtime,
@@ -140,23 +144,25 @@ class ZoomWindow {
   bool Handle(Key key) {
     if (const auto character = TypedCharacter(key)) return Type(*character);
     if (key == Key::Backspace) return TakeBack();
+    if (std::ranges::find(MovementKeys, key) == MovementKeys.end()) return false;
+    // A held arrow key must not run on past where the user let go, nor into a new search.
+    typed_.clear();
+    runtime_.ResetKeyInput();
     const bool forward = key == Key::Down || key == Key::PgDn || key == Key::End;
     const Direction direction = forward ? Direction::Forward : Direction::Backward;
     switch (key) {
       case Key::Up:
-      case Key::Down: list_.MoveByLine(direction); break;
+      case Key::Down: list_.MoveByLine(direction); return true;
       case Key::PgUp:
-      case Key::PgDn: list_.MoveByPage(direction); break;
+      case Key::PgDn: list_.MoveByPage(direction); return true;
       case Key::Home:
-      case Key::End: list_.MoveToEnd(direction); break;
+      case Key::End: list_.MoveToEnd(direction); return true;
       case Key::Right: return Shift(1);
       case Key::CtrlRight: return Shift(5);
       case Key::Left: return Shift(-1);
       case Key::CtrlLeft: return Shift(-5);
       default: return false;
     }
-    typed_.clear();
-    return true;
   }
 
   bool Type(char character) {
@@ -191,7 +197,6 @@ class ZoomWindow {
   bool Shift(int columns) {
     if (columns > 0 ? offset_ > MaxOffset : offset_ == 0) return false;
     offset_ = std::max(offset_ + columns, 0);
-    typed_.clear();
     return true;
   }
 

@@ -142,6 +142,8 @@ class OrderEntry {
   // True when the order was written.
   bool Report(SaveResult result) {
     if (result == SaveResult::NotFound) Tell(NotFoundText);
+    // The update or delete finds no stored record to act on.
+    if (result == SaveResult::Gone) Tell(FileStatusText(Status::NoCurrentRecord));
     if (result == SaveResult::NumberInUse) Tell(FileStatusText(Status::DuplicateKey));
     return result == SaveResult::Saved;
   }

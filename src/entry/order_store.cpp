@@ -111,7 +111,7 @@ SaveResult OrderStore::WriteOrderHeader(const StoredOrder& shown,
     write();
   });
   if (!done) return SaveResult::Conflict;
-  return found ? SaveResult::Saved : SaveResult::NotFound;
+  return found ? SaveResult::Saved : SaveResult::Gone;
 }
 
 }  // namespace podesk::entry

@@ -15,6 +15,7 @@ enum class SaveResult {
   Saved,
   NumberInUse,
   NotFound,
+  Gone,      // Another user deleted the order: there was no record to write.
   Conflict,  // The user has been told.
 };
 

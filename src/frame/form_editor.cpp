@@ -23,8 +23,11 @@ std::string MessageWithPrompt(std::string_view message, std::string_view prompt)
   return Join(message, Blanks(NearestInteger(column + gap) - column), prompt);
 }
 
-void ShowMessageAndWait(Frame& frame, std::string_view message, std::string_view prompt) {
-  frame.WaitAtMessage(MessageWithPrompt(message, prompt));
+void ShowMessageAndWait(Frame& frame, std::string_view message, std::string_view prompt,
+                        PromptCursor cursor) {
+  const std::string line = MessageWithPrompt(message, prompt);
+  frame.WaitAtMessage(line,
+                      cursor == PromptCursor::Hidden ? std::nullopt : std::optional(Length(line)));
 }
 
 FormEditor::FormEditor(Frame& frame, const FieldTable& table, Record& buffer)

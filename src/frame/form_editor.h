@@ -23,9 +23,12 @@ void ShowStatusLines(Frame& frame, std::string_view keyHelp);
 // The message with `prompt` centred in the rest of the line.
 std::string MessageWithPrompt(std::string_view message, std::string_view prompt);
 
+enum class PromptCursor { Hidden, OnLastCharacter };
+
 // Shows that line until the user presses Enter.
 void ShowMessageAndWait(Frame& frame, std::string_view message,
-                        std::string_view prompt = "Press <ENTER> to continue");
+                        std::string_view prompt = "Press <ENTER> to continue",
+                        PromptCursor cursor = PromptCursor::Hidden);
 
 // A screen of labelled fields over one buffer.
 //

@@ -30,9 +30,13 @@ void Frame::ShowFileActivity(std::string_view label, std::string_view fileName) 
   runtime_.ShowProgress();
 }
 
-void Frame::WaitAtMessage(std::string_view line) {
+void Frame::WaitAtMessage(std::string_view line, std::optional<int> cursorColumn) {
   const SavedScreen saved(Display());
-  Display().HideCursor();
+  if (cursorColumn) {
+    Display().ShowCursor(MessageRow, std::clamp(*cursorColumn, 1, Screen::Columns));
+  } else {
+    Display().HideCursor();
+  }
   ShowMessageLine(line);
   runtime_.SoundAttentionTone();
   WaitUntilKey(runtime_, Key::Enter);

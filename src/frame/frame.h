@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <source_location>
 #include <span>
 #include <string>
@@ -71,8 +72,9 @@ class Frame {
   void ShowMessageLine(std::string_view text, MessageMode mode = MessageMode::Message);
   // The label in reverse and then the name, on the message line.
   void ShowFileActivity(std::string_view label, std::string_view fileName);
-  // Shows a whole message line with the tone until the user presses Enter.
-  void WaitAtMessage(std::string_view line);
+  // Shows a whole message line with the tone until the user presses Enter. The cursor is hidden
+  // unless a column is given for it.
+  void WaitAtMessage(std::string_view line, std::optional<int> cursorColumn = std::nullopt);
   void ShowAccessDenied();
   // False when the menu item was started with read-only access; the check also tells the user.
   bool HasWriteAccess() const { return common_.AccessLetter != 'R'; }

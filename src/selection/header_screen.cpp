@@ -167,11 +167,11 @@ std::optional<std::string> HeaderScreen::DefaultReceiptDate(int field) {
 
 void HeaderScreen::ShowSelectionStatusBox() {
   constexpr int Inside = 77, TextWidth = 40;
-  std::string status, selection;
-  if (const auto& order = receipt_.Order()) {
-    status = OrderStatusText(order->Header[OrderHeader::OrderStatus]).value_or("UNKNOWN  ");
-    selection = order->IsSelected() ? "SELECTED" : "UNSELECTED";
-  }
+  // With no order on the screen the status matches no code, and nothing is selected.
+  const auto& order = receipt_.Order();
+  const std::string status{
+      OrderStatusText(order ? order->Header[OrderHeader::OrderStatus] : "").value_or("UNKNOWN  ")};
+  const std::string selection = order && order->IsSelected() ? "SELECTED" : "UNSELECTED";
   const std::string lines[] = {FitText(" STATUS: " + status, TextWidth) +
                                    TotalText("FREIGHT:               ", receipt_.ShownFreight()),
                                FitText("         " + selection, TextWidth) +

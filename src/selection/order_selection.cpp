@@ -112,7 +112,11 @@ class OrderSelection {
     receipt_.RestoreKeys();
   }
 
-  void Tell(std::string_view message) { ShowMessageAndWait(frame_, message); }
+  // The cursor waits on the blank that ends the prompt.
+  void Tell(std::string_view message) {
+    ShowMessageAndWait(frame_, message, "Press <ENTER> to continue ",
+                       PromptCursor::OnLastCharacter);
+  }
 
   Frame& frame_;
   SelectionCommon& tables_;

@@ -131,7 +131,8 @@ TEST_F(ChangePostingTest, ListsTheChangesAndOffersTheOptionsAgain) {
       {BoltChange("00099", "1.5").Set(UnitCost, "12345.5").Set(RequisitionNumber, "00000"),
        BoltChange("00012", "-3").Set(RequisitionNumber, "00077"),
        BoltChange("00012", "2").Set(UnitCost, "0.25"),
-       BoltChange("00012", "1234567").Set(UnitCost, ".125").Clear(RequiredDate)});
+       BoltChange("00012", "1234567").Set(UnitCost, ".125").Clear(RequiredDate),
+       BoltChange("00012", "-5").Set(UnitCost, "123456789.5")});
   const auto before = company_.Contents();
   EXPECT_THAT(rig_.Start("CHGPOST").Press("<Enter><Down><Enter>").Text(),
               HasSubstr("ORDER NO. VENDOR"));

@@ -199,8 +199,14 @@ TEST_F(ActionsTest, AnotherUsersChangeIsNeverOverwritten) {
     }
     EXPECT_EQ(company_.Contents(), theirs);
   }
+  // Once another user has deleted it, there is no record left to write.
   Inquire(other, "1").Press("<Alt-D><F1>");
-  EXPECT_THAT(rig_.Press("<Alt-C><F1>").Line(25), StartsWith("RECORD NOT FOUND"));
+  const auto gone = company_.Contents();
+  for (const char* action : {"<Alt-C><F1>", "<Alt-D><F1>"}) {
+    EXPECT_THAT(rig_.Press(action).Line(25), StartsWith(FileStatusText(Status::NoCurrentRecord)));
+    rig_.Press("<Enter>");
+  }
+  EXPECT_EQ(company_.Contents(), gone);
 }
 
 TEST_F(ActionsTest, AFailedWriteAtAnyStepLeavesTheFilesAsTheyWere) {

@@ -66,6 +66,16 @@ TEST_F(OrderFormTest, PrintsEveryKindOfLine) {
   EXPECT_THAT(Shown(), Not(HasSubstr("NORTH MILL CO")));
 }
 
+TEST_F(OrderFormTest, PrintsAnItemKeyOfDigitsAndBlanksAsItsNumber) {
+  AddOrder("00042", "NN");
+  for (const char* key : {"12 34", "0042", "12-34"}) AddLine("00042", key, "PART", "1", "1");
+  PrintOrders();
+  for (const char* line : {"\n1234                 PART", "\n42                   PART",
+                           "\n12-34                PART"}) {
+    EXPECT_THAT(Shown(), HasSubstr(line));
+  }
+}
+
 TEST_F(OrderFormTest, ContinuesOnASecondForm) {
   AddOrder("00042", "BN", {{"back_order_sequence", "2"}});
   AddComment("00042", "SO THAT AN ITEM IS SPLIT");

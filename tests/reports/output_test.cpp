@@ -3,6 +3,7 @@
 #include "reports/shared/output_selection.h"
 #include "reports/shared/print_texts.h"
 #include "reports/shared/printout.h"
+#include "reports/shared/report_pages.h"
 #include "reports/shared/selection_match.h"
 #include "support/rig.h"
 
@@ -90,6 +91,35 @@ TEST_F(OutputTest, SendsControlTextsToThePrinterAndEndsItsRedirection) {
   OutputFile next;
   EXPECT_FALSE(rig_->Services().PrinterPorts().Open("LPT1:", next));
   EXPECT_EQ(RootFile("C:\\SPOOL\\LPT1.PRN"), "");
+}
+
+TEST_F(OutputTest, PaperTooShortForTheHeadingAndALineHasTheUsualLength) {
+  // Three lines under a heading of five lines, on printers of so many lines.
+  const struct {
+    int Lines, Pages, Printed;
+  } cases[] = {{0, 1, 66}, {11, 1, 66}, {12, 3, 3 * 12}, {66, 1, 66}};
+  for (const auto& [lines, pageCount, printed] : cases) {
+    company_.Add("UTDEVICE", {{"key", "1"}, {"device", "LPT1:"}, {"lines", std::to_string(lines)}});
+    rig_.emplace(company_).Start([](Frame& frame) {
+      if (!SelectReportOutput(frame, PrintWidth::Wide)) return;
+      Printout printout(frame);
+      ReportPages pages(frame, printout, {.Title = "TITLE", .Width = 40, .ColumnHeadings = {"C"}});
+      for (int line = 1; line <= 3; ++line) {
+        pages.BreakAt(1);
+        printout.Line("LINE");
+      }
+      pages.FinishReportPage();
+    });
+    rig_->Press("<Enter>");
+    const std::string job = RootFile("C:\\SPOOL\\LPT1.PRN");
+    EXPECT_EQ(std::ranges::count(job, '\n'), printed) << lines;
+    const auto pages = std::ranges::count_if(Split(job, '\n'), [](std::string_view line) {
+      return line.find("TITLE") != std::string_view::npos;
+    });
+    EXPECT_EQ(pages, pageCount) << lines;
+    std::filesystem::remove(company_.Root() / "SPOOL" / "LPT1.PRN");
+    company_.Remove("UTDEVICE", "1");
+  }
 }
 
 TEST_F(OutputTest, AFailedWriteIsNeverAFinishedReport) {

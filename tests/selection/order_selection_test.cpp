@@ -129,6 +129,18 @@ TEST_F(SelectionTest, SelectsAndUnselectsToTheByte) {
   EXPECT_TRUE(rig_.Press("<Esc>").HasEnded());
 }
 
+TEST_F(SelectionTest, TheStatusBoxNamesNoStatusBeforeAnOrderIsShown) {
+  Start();
+  EXPECT_EQ(rig_.Line(22),
+            "│ STATUS: UNKNOWN                        FREIGHT:                        0.00 │");
+  EXPECT_EQ(rig_.Line(23),
+            "│         UNSELECTED                     FULL ORDER TOTAL:               0.00 │");
+  company_.Add("POHDR", {{"order", "00044"}, {"status", "ZZ"}, {"selection", "S"}});
+  Inquire("44");
+  EXPECT_THAT(rig_.Line(22), StartsWith("│ STATUS: UNKNOWN   "));
+  EXPECT_THAT(rig_.Line(23), StartsWith("│         SELECTED   "));
+}
+
 TEST_F(SelectionTest, UnselectingRightAfterSelectingLeavesNoSerialNumbers) {
   Start();
   FillIn().Press(Select).Press(Unselect);
@@ -154,6 +166,7 @@ TEST_F(SelectionTest, ADateRefusedAsBlankStillGetsItsDefault) {
 
 TEST_F(SelectionTest, StepsAlongTheKeyOfTheInquiry) {
   Start().Press("<Alt-N><F1>");
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{25, 59}));  // The last blank of the prompt at column 34.
   EXPECT_THAT(Message(), StartsWith("NO KEY GIVEN"));
   rig_.Press("<PgDn>X<Alt-I><F1>");
   EXPECT_THAT(Message(), StartsWith("NO KEY GIVEN"));

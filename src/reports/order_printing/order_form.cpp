@@ -23,13 +23,15 @@ constexpr Stationery OrderPaper{
 // The last line of a form after which the deposit line may still follow.
 constexpr int LastLineBeforeDeposit = 45;
 
-// A key that is a number of up to 15 digits goes without its leading zeros.
+// A key of digits and blanks alone is the number that its digits make, blanks anywhere among them
+// left out. Up to 15 digits, it goes as that number, without its leading zeros.
 FormField AsItemKey(std::string_view key) {
-  std::string_view digits = TrimBothEnds(key);
-  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  std::string digits(key);
+  std::erase(digits, ' ');
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
   const bool isNumber = !digits.empty() && digits.size() <= 15 &&
-                        digits.find_first_not_of("0123456789") == std::string_view::npos;
-  return isNumber ? FormField{std::string(digits), true} : AsText(key);
+                        digits.find_first_not_of("0123456789") == std::string::npos;
+  return isNumber ? FormField{std::move(digits), true} : AsText(key);
 }
 
 // What one printed line shows.

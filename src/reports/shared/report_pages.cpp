@@ -4,8 +4,18 @@
 
 namespace podesk::reports {
 
+namespace {
+
+constexpr int UsualPageSize = 66;
+
+}  // namespace
+
 ReportPages::ReportPages(Frame& frame, Printout& printout, PageHeading heading)
-    : frame_(frame), printout_(printout), heading_(std::move(heading)) {}
+    : frame_(frame),
+      printout_(printout),
+      heading_(std::move(heading)),
+      pageSize_(printout.PageSize()),
+      pageLength_(printout.PageLength()) {}
 
 void ReportPages::PrintReportPageHeading() {
   FeedPage();
@@ -29,6 +39,14 @@ void ReportPages::PrintReportPageHeading() {
   printout_.Line(rule);
   for (const std::string& line : heading_.ColumnHeadings) printout_.Line(line);
   if (!heading_.ColumnHeadings.empty()) printout_.Line(rule);
+  if (pageCount_ == 1) FitPageToHeading();
+}
+
+// Otherwise every line would start a page of its own.
+void ReportPages::FitPageToHeading() {
+  if (LineCount() + 1 <= pageLength_) return;
+  pageLength_ = UsualPageSize - (pageSize_ - pageLength_);
+  pageSize_ = UsualPageSize;
 }
 
 void ReportPages::PrintSubTitles() {
@@ -42,7 +60,7 @@ void ReportPages::PrintSubTitles() {
 }
 
 bool ReportPages::BreakAt(int lines) {
-  if (pageCount_ > 0 && LineCount() + lines <= printout_.PageLength()) return false;
+  if (pageCount_ > 0 && LineCount() + lines <= pageLength_) return false;
   PrintReportPageHeading();
   return true;
 }
@@ -65,7 +83,7 @@ void ReportPages::TransferToViewer() {
 }
 
 void ReportPages::FeedPage() {
-  if (pageCount_ > 0) printout_.EmptyLines(printout_.PageSize() - LineCount() + 1);
+  if (pageCount_ > 0) printout_.EmptyLines(pageSize_ - LineCount() + 1);
 }
 
 Printout& ReportPages::Centre(std::string_view text) {

@@ -21,7 +21,8 @@ struct PageHeading {
 };
 
 // The pages of a listing. The line count follows what is really printed, so every page is exactly
-// as long as the paper.
+// as long as the paper. Paper too short for the heading and one line more is taken to have the
+// usual 66 lines.
 class ReportPages {
  public:
   // The printout must outlive the pages.
@@ -49,6 +50,7 @@ class ReportPages {
  private:
   // The number on its page of the line that is printed next.
   int LineCount() const { return static_cast<int>(printout_.Lines() - pageStart_) + 1; }
+  void FitPageToHeading();
   void FeedPage();
   Printout& Centre(std::string_view text);
   void PrintSubTitles();
@@ -58,6 +60,7 @@ class ReportPages {
   PageHeading heading_;
   int pageCount_ = 0;
   std::int64_t pageStart_ = 0;
+  int pageSize_, pageLength_;
 };
 
 }  // namespace podesk::reports
