@@ -186,7 +186,8 @@ TEST_F(CodeFileTest, AnImpossibleDateIsNeverStored) {
   const std::pair<const char*, int> cases[] = {{"<Down*4>023026", 18},
                                                {"<Down*7>13<Down*2>", 19},
                                                {"<Down*10>043126", 20},
-                                               {"<Down*4>13<F1>", 18}};
+                                               {"<Down*4>13<F1>", 18},
+                                               {"<Down*7>13<Up*2><F1>", 19}};
   const auto before = company_.Contents();
   for (const auto& [keys, row] : cases) {
     Start(Adjustments).Press("<F1><Alt-C>").Press(keys);

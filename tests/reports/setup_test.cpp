@@ -194,6 +194,33 @@ TEST_F(SetupTest, AsksForAValueMarkedWithAnExclamationMark) {
   EXPECT_THAT(Saved(), ElementsAre("01ASK:A00001!"));
 }
 
+// Each check runs on F1, however the cursor left the field that it is owed by.
+TEST_F(SetupTest, NothingTypedIsSavedOrHandedOverUnchecked) {
+  struct Case {
+    int Report;
+    const char* Keys;  // From the sequence list, and Home at the end.
+    ScreenPlace Fault;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {3, "<Down*2><Enter><Enter*2>1345", {13, 48}, "13/45/00"},   // No such day.
+      {3, "<Down*2><Enter><PgDn*2>X", {19, 25}, "X"},              // No such letter.
+      {2, "<Enter><End><Up>9", {22, 18}, "00009  -Not on file-"},  // No such location.
+  };
+  for (const auto& [report, keys, fault, shown] : cases) {
+    for (const char* action : {"<Alt-A>", "<Alt-O>"}) {
+      SCOPED_TRACE(Join(keys, action));
+      Start(report).Press(keys).Press("<Home>").Press(action);
+      EXPECT_EQ(rig_.Press("<F1>").Tones(), 1);
+      EXPECT_EQ(rig_.Cursor(), fault);
+      EXPECT_THAT(rig_.Line(fault.Row), HasSubstr(shown));
+      EXPECT_TRUE(rig_.Press("<Esc*2>").HasEnded());
+    }
+  }
+  EXPECT_TRUE(company_.All("POPARAMS").empty());
+  EXPECT_FALSE(handOver_);
+}
+
 TEST_F(SetupTest, ListsAnyNumberOfDefinitions) {
   for (int i = 1; i <= 60; ++i) Save("041", ZeroPadNumber(i, 2), "NO " + std::to_string(i), "A");
   EXPECT_THAT(Start(4).Press("<End*2>").Text(),
