@@ -81,7 +81,7 @@ void ChangeGrid::DrawBottomLines() {
 
 void ChangeGrid::Process() {
   if (Rows().PageNumber() != 1) return Refuse();
-  if (Owner().CheckWriteAccess()) Finish();
+  if (Owner().CheckWriteAccess() && CheckTypedFields()) Finish();
 }
 
 void ChangeGrid::CopyCellFromAbove() {
