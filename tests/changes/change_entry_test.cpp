@@ -114,6 +114,17 @@ TEST_F(ChangeEntryTest, NothingTypedIsRecordedUnchecked) {
   EXPECT_THAT(Column("POTRAN", PendingChange::RequiredDate), ElementsAre("040126"));
 }
 
+// A row into which the buyer typed nothing, and that only a default has filled, is no change. A
+// row read from the file is kept as it was.
+TEST_F(ChangeEntryTest, PassesOverARowThatOnlyDefaultsFilled) {
+  company_.Add("POTRAN",
+               Record(PendingChange::RecordLength).Set(PendingChange::RequiredDate, "050126"));
+  Start().Press("<Down>12<Enter><Down><Left><Enter*5>");
+  EXPECT_EQ(rig_.At(7, 43, 8), "04/01/26");
+  rig_.Press("<Down><Left*7><Enter*5>5<F1>");
+  EXPECT_THAT(Column("POTRAN", PendingChange::RequiredDate), ElementsAre("050126", "", "040126"));
+}
+
 TEST_F(ChangeEntryTest, BrowsesAndZoomsThroughTheCodes) {
   company_.Change("APONE", "R0", {{"ledger", "Y"}});
   company_.Add("GLCHART.DAT", {{"account", "50000100"}, {"description", "SUPPLIES"}});
