@@ -12,6 +12,7 @@ void RunLineItemChanges(Frame& frame) {
   ChangeGrid grid(frame, screen, session.Rows());
   while (grid.RunChangeEntryLoop()) {
     if (session.RecordSession()) return;
+    grid.ForgetTypedFields();  // The rows may have been brought up to date from the file.
   }
 }
 

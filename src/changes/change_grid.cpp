@@ -1,5 +1,8 @@
 #include "changes/change_grid.h"
 
+#include <utility>
+#include <vector>
+
 #include "frame/form_editor.h"
 #include "platform/terminal/glyphs.h"
 #include "records/inventory.h"
@@ -81,7 +84,20 @@ void ChangeGrid::DrawBottomLines() {
 
 void ChangeGrid::Process() {
   if (Rows().PageNumber() != 1) return Refuse();
-  if (Owner().CheckWriteAccess()) Finish();
+  if (!Owner().CheckWriteAccess() || !CheckTypedFields()) return;
+  PassOverDefaultedRows();
+  Finish();
+}
+
+void ChangeGrid::PassOverDefaultedRows() {
+  std::vector<Record> rows = Rows().All();
+  bool blanked = false;
+  for (const std::int64_t number : std::exchange(defaultedRows_, {})) {
+    if (WasTouched(number)) continue;
+    rows.at(number - 1).Clear();
+    blanked = true;
+  }
+  if (blanked) Rows().Assign(rows, Rows().PageNumber());
 }
 
 void ChangeGrid::CopyCellFromAbove() {

@@ -129,6 +129,8 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   using namespace PendingChange;
   const int below = CurrentRow() + 1;
   if (IsBlank(description) || below > RowCount() || !IsBlank(Buffer(below)[Description])) return;
+  // The line of the item's second description is the buyer's as much as the item is.
+  defaultedRows_.erase(RowNumber(below));
   Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
   ShowRow(below);
 }
@@ -165,8 +167,16 @@ void ChangeGrid::DefaultUnitCost(const Record& itemLocation) {
 
 bool ChangeGrid::DefaultRequestDate() {
   if (!IsBlank(Value(ChangeColumn::Month))) return false;
+  if (Buffer(CurrentRow()).IsBlank()) NoteDefaultedRow();
   SpreadText(ChangeColumn::Month, defaults_.RequestDate);
   return true;
+}
+
+// What the buyer once typed into the row and took out again does not make it theirs.
+void ChangeGrid::NoteDefaultedRow() {
+  const std::int64_t number = RowNumber(CurrentRow());
+  ForgetRow(number);
+  defaultedRows_.insert(number);
 }
 
 // Gives the column to go to.

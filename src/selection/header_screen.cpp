@@ -81,7 +81,10 @@ void HeaderScreen::Process() {
   const Action action = tables_.Actions.Chosen();
   const bool writes = action == Action::Select || action == Action::Unselect;
   if (writes && !Owner().CheckWriteAccess()) return;
-  if (action == Action::Select && receipt_.ShowsOrder() && !PassesChecks()) return GoOn();
+  if (action == Action::Select && receipt_.ShowsOrder()) {
+    if (!CheckTypedFields()) return;
+    if (!PassesChecks()) return GoOn();
+  }
   Finish();
 }
 

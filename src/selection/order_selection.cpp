@@ -28,6 +28,7 @@ class OrderSelection {
         SelectionActionDispatch(tables_.Actions.Chosen());
       } else if (key == Key::F2) {
         receipt_.Clear();
+        header_.ForgetTypedFields();
         finder_.ForgetPlace();
       } else {
         SwitchTo(ScreenOfKey(key, frame_.Common()).value_or(ScreenNo::Header));
@@ -106,7 +107,10 @@ class OrderSelection {
 
   // After a miss the order shown before is still the one on the screen, and is seen to be.
   void Show(OrderFinder::Result found, std::string_view missText) {
-    if (found.Outcome == Status::Ok) return receipt_.Load(std::move(found.Order));
+    if (found.Outcome == Status::Ok) {
+      receipt_.Load(std::move(found.Order));
+      return header_.ForgetTypedFields();
+    }
     const bool missed = found.Outcome == Status::EndOfFile || found.Outcome == Status::KeyNotFound;
     Tell(missed ? missText : FileStatusText(found.Outcome));
     receipt_.RestoreKeys();

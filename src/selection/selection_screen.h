@@ -26,10 +26,13 @@ class SelectionScreen : public Editor {
   SelectionScreen(ScreenNo number, ActionBar& actions, Frame& frame, Arguments&&... arguments)
       : Editor(frame, std::forward<Arguments>(arguments)...) {
     this->Ignore({Key::F3, Key::F4});
-    this->Bind(Key::Esc, [this] { this->Finish(); });
+    // From the header Esc leaves the program; from any other screen it goes back, as Alt-1 does.
+    this->Bind(Key::Esc, [this, number] {
+      number == ScreenNo::Header ? this->Finish() : this->FinishChecked();
+    });
     this->Bind({Key::Alt1, Key::Alt2, Key::Alt3, Key::Alt4}, [this, number] {
       const auto wanted = ScreenOfKey(this->LastKey(), this->Owner().Common());
-      if (wanted && wanted != number) this->Finish();
+      if (wanted && wanted != number) this->FinishChecked();
     });
     for (const char letter : std::string_view("SUIFLNP")) {
       this->Bind(AltKey(letter), [&actions, letter] { actions.SelectActionByLetter(letter); });

@@ -78,10 +78,51 @@ TEST_F(ChangeEntryTest, HoldsTheCursorInACellThatFailsItsCheck) {
 
 TEST_F(ChangeEntryTest, TakesWhatIsTypedWithoutInventory) {
   company_.Change("APONE", "R0", {{"inventory", "N"}});
-  Start().Press("13<Right>7<Enter>ANY<Enter>X<Enter>022928<F1>");
+  Start().Press("12<Right>7<Enter>ANY<Enter>X<Enter>022928<F1>");
   EXPECT_THAT(Column("POTRAN", {1, PendingChange::RecordLength}),
-              ElementsAre(Join("13   000000000000000007", FitText("ANY", 40), "X    022928",
+              ElementsAre(Join("00012000000000000000007", FitText("ANY", 40), "X    022928",
                                Blanks(18), "00000000")));
+}
+
+// However the cursor left a cell, what was typed into it is checked before the rows are recorded:
+// the tone sounds, and the cursor is on the cell, on its page.
+TEST_F(ChangeEntryTest, NothingTypedIsRecordedUnchecked) {
+  company_.Change("APONE", "R0", {{"ledger", "Y"}});
+  const struct {
+    const char *Keys, *Shown;
+    ScreenPlace Place, Cursor;
+  } cases[] = {
+      {"12<Enter><Right*3>13<Right*2><F1>", "13/00/00", {5, 43}, {5, 43}},
+      {"12<Enter><Right*3>1<Down><F1>", "01/00/00", {5, 43}, {5, 43}},
+      {"13<Right><F1>", "***** ORDER NOT FOUND *****", {23, 1}, {5, 1}},
+      {"12<Enter>7<Right><F1>", "000000000000000007", {5, 7}, {5, 7}},
+      {"12<Enter>BOLT<Enter>9<Left><F1>", "00009", {5, 37}, {5, 37}},
+      {"<Right*9>9<Right>1<Right><F1>", "G/L ACCT: NOT FOUND", {23, 1}, {5, 77}},
+      {"<PgDn><Down>13<Right><PgUp><F1>", "PAGE  2", {1, 73}, {6, 1}},
+  };
+  for (const auto& [keys, shown, place, cursor] : cases) {
+    SCOPED_TRACE(keys);
+    Start().Press(keys);
+    EXPECT_EQ(rig_.At(place.Row, place.Column, Length(shown)), shown);
+    EXPECT_EQ(rig_.Cursor(), cursor);
+    EXPECT_GT(rig_.Tones(), 0);
+  }
+  EXPECT_THAT(company_.All("POTRAN"), IsEmpty());
+
+  // Once mended, the row goes through.
+  Start().Press("12<Enter><Right*3>13<Right*2><F1>040126<F1>");
+  EXPECT_THAT(Column("POTRAN", PendingChange::RequiredDate), ElementsAre("040126"));
+}
+
+// A row into which the buyer typed nothing, and that only a default has filled, is no change. A
+// row read from the file is kept as it was.
+TEST_F(ChangeEntryTest, PassesOverARowThatOnlyDefaultsFilled) {
+  company_.Add("POTRAN",
+               Record(PendingChange::RecordLength).Set(PendingChange::RequiredDate, "050126"));
+  Start().Press("<Down>12<Enter><Down><Left><Enter*5>");
+  EXPECT_EQ(rig_.At(7, 43, 8), "04/01/26");
+  rig_.Press("<Down><Left*7><Enter*5>5<F1>");
+  EXPECT_THAT(Column("POTRAN", PendingChange::RequiredDate), ElementsAre("050126", "", "040126"));
 }
 
 TEST_F(ChangeEntryTest, BrowsesAndZoomsThroughTheCodes) {

@@ -160,6 +160,7 @@ TEST_F(SelectionTest, ADateRefusedAsBlankStillGetsItsDefault) {
   Start();
   Inquire("41").Press(Select);
   EXPECT_THAT(rig_.Line(12), HasSubstr("00/00/00"));
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{12, 21}));
   rig_.Press("<Up><Enter>");
   EXPECT_THAT(rig_.Line(12), HasSubstr("03/15/26"));
 }
@@ -264,9 +265,9 @@ TEST_F(SelectionTest, MissingSerialNumbersAndBadDatesStopTheSelection) {
   FillIn().Press("<PgDn><Down*4>022927");
   EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 18}));
   rig_.Press("<Home>").Press(Select);
-  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 21}));
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 18}));
   EXPECT_EQ(Flag("00042"), ' ');
-  rig_.Press("2928").Press(Select);
+  rig_.Press("022928").Press(Select);
   EXPECT_EQ(Flag("00042"), 'S');
 }
 
@@ -414,6 +415,39 @@ TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions
   EXPECT_THAT(rig_.TextOfPauses(), HasSubstr("W.I.P. DOES NOT BALANCE TO JOB COST!"));
   rig_.Press("<Alt-4><Right*8>270<Esc>").Press(Select);
   EXPECT_EQ(Flag("00042"), 'S');
+}
+
+// However the cursor left a field, what was typed into it is checked before the order goes on to
+// another screen or is selected: the tone sounds, and the cursor is on the field, on its page.
+TEST_F(JobCostSelectionTest, NothingTypedIsSelectedUnchecked) {
+  const auto before = company_.Contents();
+  const std::string select(Select), invoice(Invoice);
+  const struct {
+    std::string Keys;
+    std::string_view Shown;
+    ScreenPlace Place, Cursor;
+  } cases[] = {
+      {"<PgDn>INV-7<Enter>13<Down><Alt-2>", "13/00/00", {12, 18}, {12, 18}},
+      {"<PgDn>INV-7<Enter>13<Down>" + select, "13/00/00", {12, 18}, {12, 18}},
+      {"<Down>8<Right>" + invoice + select, "NOT FOUND", {7, 24}, {7, 18}},
+      {invoice + "<Alt-4>8<Right><Alt-1>" + select, "* NOT FOUND *", {19, 42}, {5, 1}},
+      {invoice + "<Alt-4>8<Right><PgDn><Esc>" + select, "PAGE  1", {1, 72}, {5, 1}},
+  };
+  for (const auto& [keys, shown, place, cursor] : cases) {
+    SCOPED_TRACE(keys);
+    Start();
+    Inquire("41").Press(keys);
+    EXPECT_EQ(rig_.At(place.Row, place.Column, Length(shown)), shown);
+    EXPECT_EQ(rig_.Cursor(), cursor);
+    EXPECT_GT(rig_.Tones(), 0);
+  }
+  EXPECT_EQ(company_.Contents(), before);
+
+  // Once mended, the same order goes through.
+  Start();
+  Inquire("41").Press("<Down>9<Right>" + invoice + "<Alt-4>100<Right><Alt-1>" + select);
+  EXPECT_EQ(Flag("00041"), 'S');
+  EXPECT_THAT(company_.All("POJC").back().Bytes(), StartsWith("00041000100"));
 }
 
 TEST_F(JobCostSelectionTest, NarrowColumnsShowRightAlignedNumbersWhole) {
