@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/disk/station.h"
 #include "suite/menu_compiler.h"
@@ -94,8 +96,13 @@ TEST_F(TerminalTest, TheMenusModifiedKeysArrive) {
 TEST_F(TerminalTest, NoKeyOfABurstIsLostInTheMenuOrInAField) {
   Terminal terminal(company_.Root());
   ASSERT_TRUE(terminal.Shows(TopItem));
-  terminal.Press("f<Enter>f<Enter><Alt-A>DDock; our truck<F1>OOrigin<F1><Alt-F><F1><Esc>");
-  ASSERT_TRUE(terminal.Shows("►          FOB Codes          ◄"));
+  terminal.Press("f<Enter>f<Enter><Alt-A>DDock; our truck<F1>OOrigin<F1><Alt-F><F1>");
+  // The menu shows the item lit before it starts the program too, so the Esc that leaves waits
+  // until the burst has been taken, and the wait for the menu cannot end early.
+  for (int tries = 0; tries < 500 && company_.All("APDEFLTS").size() < 2; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(terminal.Press("<Esc>").Shows("►          FOB Codes          ◄"));
   ASSERT_TRUE(terminal.Press("<Enter><F1>").Shows("Dock; our truck"));
   EXPECT_EQ(company_.All("APDEFLTS").size(), 2);
 }
