@@ -1,7 +1,6 @@
 #include "common/zoom_window.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "common/paths.h"
@@ -18,9 +17,6 @@ constexpr int FrameLines = 6;  // Borders, heading, rules and prompt.
 constexpr int MinWidth = 8;
 constexpr int MaxOffset = 500;
 constexpr int SampleLength = 1536;
-constexpr std::array MovementKeys = {Key::Up,   Key::Down,    Key::PgUp,  Key::PgDn,
-                                     Key::Home, Key::End,     Key::Right, Key::CtrlRight,
-                                     Key::Left, Key::CtrlLeft};
 
 void ShowFileFailure(Runtime& runtime, std::string_view path, Status status) {
   ShowMessageBox(runtime,
@@ -144,10 +140,16 @@ class ZoomWindow {
   bool Handle(Key key) {
     if (const auto character = TypedCharacter(key)) return Type(*character);
     if (key == Key::Backspace) return TakeBack();
-    if (std::ranges::find(MovementKeys, key) == MovementKeys.end()) return false;
+    const std::optional<bool> moved = Move(key);
+    if (!moved) return false;
     // A held arrow key must not run on past where the user let go, nor into a new search.
     typed_.clear();
     runtime_.ResetKeyInput();
+    return *moved;
+  }
+
+  // Nothing for a key that does not move; otherwise whether the move could be made.
+  std::optional<bool> Move(Key key) {
     const bool forward = key == Key::Down || key == Key::PgDn || key == Key::End;
     const Direction direction = forward ? Direction::Forward : Direction::Backward;
     switch (key) {
@@ -161,7 +163,7 @@ class ZoomWindow {
       case Key::CtrlRight: return Shift(5);
       case Key::Left: return Shift(-1);
       case Key::CtrlLeft: return Shift(-5);
-      default: return false;
+      default: return std::nullopt;
     }
   }
 
