@@ -89,17 +89,6 @@ void ChangeGrid::Process() {
   Finish();
 }
 
-void ChangeGrid::PassOverDefaultedRows() {
-  std::vector<Record> rows = Rows().All();
-  bool blanked = false;
-  for (const std::int64_t number : std::exchange(defaultedRows_, {})) {
-    if (WasTouched(number)) continue;
-    rows.at(number - 1).Clear();
-    blanked = true;
-  }
-  if (blanked) Rows().Assign(rows, Rows().PageNumber());
-}
-
 void ChangeGrid::CopyCellFromAbove() {
   if (CopyFieldFromAbove(Table()[CurrentField()].Place)) CheckAndGoOn();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <set>
 #include <string>
 
 #include "frame/grid_editor.h"
@@ -45,7 +43,6 @@ class ChangeGrid final : public GridEditor {
   void DrawBottomLines();
   void Edited(int /*field*/) override { entriesChanged_ = true; }
   void Process();
-  void PassOverDefaultedRows();
   void CopyCellFromAbove();
   void GoToLastCellOrPage();
   void Escape();
@@ -73,16 +70,12 @@ class ChangeGrid final : public GridEditor {
 
   bool DefaultRequestDate();
   int CheckRequestDate();
-  void NoteDefaultedRow();
 
   bool DefaultAccount();
   bool CheckLedgerAccount(FieldVisit visit);
 
   std::string_view heading_;
   Defaults defaults_;
-  // By row number: rows that were blank when a default filled them. Unless the buyer has typed
-  // into them since, they are no change.
-  std::set<std::int64_t> defaultedRows_;
   bool entriesChanged_ = false;
 };
 

@@ -24,12 +24,14 @@ int ChangeGrid::RunColumnCheck(int field, FieldVisit visit) {
     case ChangeColumn::Description:
       return onIf(!inventory || IsZeroOrBlank(Text(field)) || LookUpItemByDescription(visit));
     case ChangeColumn::Location:
-      DefaultLocation();
+      if (!visit.Late) DefaultLocation();
       return onIf(!HasStockItem() || IsZeroOrBlank(Text(field)) || LookUpLocationAndCost(visit));
-    case ChangeColumn::Month: return DefaultRequestDate() ? CheckRequestDate() : field + 1;
+    case ChangeColumn::Month:
+      return !visit.Late && DefaultRequestDate() ? CheckRequestDate() : field + 1;
     case ChangeColumn::Year: return CheckRequestDate();
     case ChangeColumn::Account:
-      return DefaultAccount() ? RunColumnCheck(ChangeColumn::SubAccount, visit) : field + 1;
+      if (visit.Late || !DefaultAccount()) return field + 1;
+      return RunColumnCheck(ChangeColumn::SubAccount, visit);
     case ChangeColumn::SubAccount:
       return onIf(!HasChart() || IsZeroOrBlank(Value(ChangeColumn::Account)) ||
                   CheckLedgerAccount(visit));
@@ -130,7 +132,7 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   const int below = CurrentRow() + 1;
   if (IsBlank(description) || below > RowCount() || !IsBlank(Buffer(below)[Description])) return;
   // The line of the item's second description is the buyer's as much as the item is.
-  defaultedRows_.erase(RowNumber(below));
+  ClaimRow(RowNumber(below));
   Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
   ShowRow(below);
 }
@@ -167,16 +169,8 @@ void ChangeGrid::DefaultUnitCost(const Record& itemLocation) {
 
 bool ChangeGrid::DefaultRequestDate() {
   if (!IsBlank(Value(ChangeColumn::Month))) return false;
-  if (Buffer(CurrentRow()).IsBlank()) NoteDefaultedRow();
   SpreadText(ChangeColumn::Month, defaults_.RequestDate);
   return true;
-}
-
-// What the buyer once typed into the row and took out again does not make it theirs.
-void ChangeGrid::NoteDefaultedRow() {
-  const std::int64_t number = RowNumber(CurrentRow());
-  ForgetRow(number);
-  defaultedRows_.insert(number);
 }
 
 // Gives the column to go to.

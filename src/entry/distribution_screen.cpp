@@ -19,7 +19,7 @@ DistributionScreen::DistributionScreen(Frame& frame, const EntryScreenTables& ta
     : JobCostGrid(frame, tables.JobCost, tables.JobCostLayout, draft.JobCostRows(),
                   LevelCode::Name),
       draft_(draft) {
-  Bind({Key::Esc, Key::Alt1, Key::Alt2}, [this] { FinishChecked(); });
+  Bind({Key::Esc, Key::Alt1, Key::Alt2}, [this] { Finish(); });
   Ignore({Key::Alt4, Key::F5});
   Bind(Key::F2, [this] {
     ClearRow();

@@ -36,7 +36,7 @@ struct HeaderScreen::CodeFile {
 };
 
 int HeaderScreen::LeaveField(int field, FieldVisit visit) {
-  const bool blank = IsBlank(Value(field));
+  const bool blank = IsBlank(Value(field)) && !visit.Late;
   if (blank && std::ranges::count(RequiredDates, field) != 0) {
     DefaultDateField(field);
     return field + DateFieldCount;
@@ -50,6 +50,14 @@ int HeaderScreen::LeaveField(int field, FieldVisit visit) {
   }
   if (blank && field == Field::Discount) DefaultDiscount();
   return DispatchFieldCheck(field, visit).value_or(field + 1);
+}
+
+// F1 checks these whatever was typed.
+bool HeaderScreen::OwesCheck(int field) const {
+  const bool processed = field == Field::CashAccount ||
+                         std::ranges::count(DescribedFields, field) != 0 ||
+                         std::ranges::count(RequiredDates, field) != 0;
+  return FormEditor::OwesCheck(field) && !processed;
 }
 
 void HeaderScreen::ShowDescriptions() {
@@ -121,7 +129,9 @@ int HeaderScreen::CheckShipToKey(int field, FieldVisit visit) {
   const Record* found =
       leftOut ? nullptr : LookUpAddress(file, address, Field::ShipToKey, field, visit);
   SetShipTo(found, address);
-  return leftOut || found != nullptr ? Field::OrderNumber : field;
+  // A name that no one bears leaves the block blank for an address of the buyer's own.
+  const bool searched = field == Field::ShipToName;
+  return leftOut || searched || found != nullptr ? Field::OrderNumber : field;
 }
 
 // Every source begins with its key, wherever the rest of its address lies.

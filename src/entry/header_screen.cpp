@@ -20,9 +20,8 @@ HeaderScreen::HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderD
       actionBar_({"Add", "Change", "Delete", "Inquire", "First", "Last", "Next", "Prior"}, 12,
                  Action::Inquire) {
   UseActionBar(actionBar_);
-  Bind({Key::Esc, Key::F2}, [this] { Finish(); });
-  Bind(Key::Alt2, [this] { FinishChecked(); });
-  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { FinishChecked(); });
+  Bind({Key::Esc, Key::F2, Key::Alt2}, [this] { Finish(); });
+  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
   Bind(Key::F1, [this] { Process(); });
   Bind(Key::F4, [this] { SwitchDropShip(); });
   Bind(Key::HotKey, [this] { HotKeyWindow(); });

@@ -38,6 +38,7 @@ class HeaderScreen final : public FormEditor {
 
   int LeaveField(int field, FieldVisit visit) override;
   int ArriveAt(int field) override;
+  bool OwesCheck(int field) const override;
 
   // In header_screen.cpp: the look and the keys.
   void PaintRules();

@@ -15,7 +15,7 @@ namespace podesk::entry {
 namespace Field = LineField;
 
 int LineScreen::LeaveField(int field, FieldVisit visit) {
-  const bool blank = IsBlank(Value(field));
+  const bool blank = IsBlank(Value(field)) && !visit.Late;
   if (field == Field::RequiredDate && blank) {
     SpreadText(field, draft_.Header()[OrderHeader::RequiredDate]);
     return Field::UnitCost;
@@ -99,7 +99,11 @@ void LineScreen::PlaceSecondDescription(std::string_view description) {
   constexpr TextField Place = InRow(OrderLine::Description);
   if (IsBlank(description)) return;
   if (const int below = CurrentRow() + 1; below <= RowCount()) {
-    if (IsBlank(Buffer(below)[Place])) Buffer(below).Set(Place, description);
+    // The line of the item's second description is the buyer's as much as the item is.
+    if (IsBlank(Buffer(below)[Place])) {
+      Buffer(below).Set(Place, description);
+      ClaimRow(RowNumber(below));
+    }
     ShowRow(below);
   } else {
     AddContinuationPage(Rows().BlankRow().Set(Place, description));
@@ -139,7 +143,7 @@ bool LineScreen::CheckItemLocation(FieldVisit visit) {
 
 // A default that passes its check finishes the row, unless a requisition number is to follow.
 int LineScreen::LeaveAccount(FieldVisit visit) {
-  const bool blank = IsBlank(Value(Field::Account));
+  const bool blank = IsBlank(Value(Field::Account)) && !visit.Late;
   if (!blank && AwaitsSecondHalf()) return Field::AccountEnd;
   if (blank && Owner().Common().CompanySystemFlag10 == 'V') {
     SpreadText(Field::Account, vendor_[Vendor::ExpenseAccount]);

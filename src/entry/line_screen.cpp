@@ -23,8 +23,8 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
       tables_(tables),
       draft_(draft),
       vendor_(draft.VendorRecord()) {
-  Bind({Key::Esc, Key::Alt1}, [this] { FinishChecked(); });
-  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { FinishChecked(); });
+  Bind({Key::Esc, Key::Alt1}, [this] { Finish(); });
+  if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
   Ignore({Key::Alt2});
   Bind(Key::F2, [this] {
     ClearRow();
@@ -46,6 +46,12 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
          Key::Alt1, Key::F9},
         [this] { return MayLeaveAccount(); });
   if (frame.Common().JobCostInterface) Guard({Key::Alt4}, [this] { return MayLeaveAccount(); });
+}
+
+void LineScreen::Open() {
+  vendor_ = draft_.VendorRecord();
+  lineExtension_ = 0;
+  Repaint();
 }
 
 void LineScreen::PaintScreen() {

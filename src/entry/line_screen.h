@@ -11,6 +11,9 @@ class LineScreen final : public GridEditor {
   // The tables and the draft must outlive the screen.
   LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft& draft);
 
+  // Paints the screen for the order as its header now stands.
+  void Open();
+
  private:
   void PaintScreen() override;
   int LeaveField(int field, FieldVisit visit) override;
@@ -46,7 +49,7 @@ class LineScreen final : public GridEditor {
 
   const EntryScreenTables& tables_;
   OrderDraft& draft_;
-  const Record vendor_;
+  Record vendor_;             // Of the order, when the screen was opened.
   double lineExtension_ = 0;  // Of the row whose amount changed last.
 };
 

@@ -57,18 +57,19 @@ StoredOrder OrderDraft::ToOrder() const {
   return order;
 }
 
-void OrderDraft::ImportOrderLines() {
-  if (importMode_ != LineImportMode::NotLookedAt) return;
+bool OrderDraft::ImportOrderLines() {
+  if (importMode_ != LineImportMode::NotLookedAt) return false;
   importMode_ = LineImportMode::LookedAt;
-  if (lines_.PageCount() > 1 || !lines_.Row(1).IsBlank()) return;
+  if (lines_.PageCount() > 1 || !lines_.Row(1).IsBlank()) return false;
 
   const std::string name = Join("APC", TrimText(header_[OrderHeader::CheckNumber.Part(0, 5)]));
-  if (!IsPlainFileName(name)) return;
+  if (!IsPlainFileName(name)) return false;
   const std::string path = Join(frame_.Entry(Slot::Vendors).SlotDirectory, '\\', name);
   const auto texts = frame_.Services().Files().ReadLines(path);
-  if (!texts) return;
+  if (!texts) return false;
   lines_.Assign(std::vector<Record>(texts->begin(), texts->end()));
   importMode_ = LineImportMode::Imported;
+  return true;
 }
 
 double OrderDraft::Subtotal() const { return Sum(lines_, RowExtension); }
@@ -81,15 +82,11 @@ Record OrderDraft::VendorRecord() const {
   return vendor != nullptr ? *vendor : Record(Vendor::RecordLength);
 }
 
-// Of an import, only the rows that have a date count. Otherwise a row that holds no more than the
-// date and the account that passing through it fills in is not a line either.
+// Of an import, only the rows that have a date count.
 bool OrderDraft::IsLine(const Record& row) const {
-  if (importMode_ == LineImportMode::Imported) {
-    return NumberValue(row[InRow(OrderLine::RequiredDate.Day())]) != 0;
-  }
-  Record rest = row;
-  rest.Clear(InRow(OrderLine::RequiredDate)).Clear(InRow(OrderLine::Account));
-  return !rest.IsBlank();
+  if (row.IsBlank()) return false;
+  return importMode_ != LineImportMode::Imported ||
+         NumberValue(row[InRow(OrderLine::RequiredDate.Day())]) != 0;
 }
 
 Record OrderDraft::LineOf(const Record& row) const {

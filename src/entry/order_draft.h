@@ -26,8 +26,8 @@ class OrderDraft {
   StoredOrder ToOrder() const;
 
   // Takes the lines of an order that has none from the text file named after its check number, if
-  // there is one. Only the first call for an order looks.
-  void ImportOrderLines();
+  // there is one. Only the first call for an order looks. True when it took lines.
+  bool ImportOrderLines();
 
   double Freight() const { return header_[OrderHeader::Freight]; }
   double Subtotal() const;

@@ -18,7 +18,9 @@ class OrderEntry {
         store_(frame),
         finder_(frame),
         draft_(frame),
-        header_(frame, tables, draft_) {}
+        header_(frame, tables, draft_),
+        lines_(frame, tables, draft_),
+        jobCost_(frame, tables, draft_) {}
 
   void Run() {
     StartNewOrder();
@@ -34,7 +36,7 @@ class OrderEntry {
  private:
   void StartNewOrder() {
     draft_.ClearOrder();
-    header_.ForgetTypedFields();
+    ForgetTypedFields();
     shown_.reset();
     finder_.ForgetPlace();
     header_.RepaintCurrentScreen(std::nullopt);
@@ -47,19 +49,50 @@ class OrderEntry {
     header_.ShowDescriptions();
   }
 
-  template <typename RowScreen>
-  Key Visit() {
-    RowScreen screen(frame_, tables_, draft_);
-    screen.Repaint();
-    return screen.Run();
+  void ForgetTypedFields() {
+    header_.ForgetTypedFields();
+    lines_.ForgetTypedFields();
+    jobCost_.ForgetTypedFields();
   }
 
+  Key VisitLines() {
+    if (draft_.ImportOrderLines()) lines_.ForgetTypedFields();
+    lines_.Open();
+    return lines_.Run();
+  }
+
+  Key VisitJobCost() {
+    jobCost_.Repaint();
+    return jobCost_.Run();
+  }
+
+  // Until the buyer goes back to the header.
   void VisitRowScreens(Key key) {
     while (key == Key::Alt2 || key == Key::Alt4) {
-      if (key == Key::Alt2) draft_.ImportOrderLines();
-      key = key == Key::Alt2 ? Visit<LineScreen>() : Visit<DistributionScreen>();
+      key = key == Key::Alt2 ? VisitLines() : VisitJobCost();
     }
     ShowHeader();
+  }
+
+  // What was typed on the row screens and left unchecked is checked there before the order is
+  // written. At a fault that screen stays, with the cursor on the field.
+  bool RowsPassTheirChecks() {
+    const bool linesOwe = lines_.OwesChecks();
+    if (linesOwe) lines_.Open();
+    if (linesOwe && !lines_.CheckTypedFields()) {
+      VisitRowScreens(lines_.Resume());
+      return false;
+    }
+    const bool jobCostOwes = frame_.Common().JobCostInterface && jobCost_.OwesChecks();
+    if (jobCostOwes) jobCost_.Repaint();
+    if (jobCostOwes && !jobCost_.CheckTypedFields()) {
+      VisitRowScreens(jobCost_.Resume());
+      return false;
+    }
+    if (linesOwe || jobCostOwes) ShowHeader();
+    lines_.PassOverDefaultedRows();
+    jobCost_.PassOverDefaultedRows();
+    return true;
   }
 
   void CarryOut(Action action) {
@@ -80,6 +113,7 @@ class OrderEntry {
 
   // The offered number is only a forecast: another buyer may have taken it since.
   void Add() {
+    if (!RowsPassTheirChecks()) return;
     StoredOrder order = draft_.ToOrder();
     const bool counted = IsZeroOrBlank(order.Number()) || order.Number() == tables_.OfferedNumber;
     if (counted) order.Header.Clear(OrderHeader::OrderNumber);
@@ -99,6 +133,7 @@ class OrderEntry {
 
   void Change() {
     if (!IsShownOrder()) return Tell(NotFoundText);
+    if (!RowsPassTheirChecks()) return;
     StoredOrder order = draft_.ToOrder();
     if (!Report(store_.Change(*shown_, order))) return;
     finder_.MovePlaceTo(order.Header);
@@ -134,7 +169,7 @@ class OrderEntry {
   void Show(OrderFinder::Result found, std::string_view ifMissing) {
     if (found.Outcome != Status::Ok) return Tell(ifMissing);
     draft_.Assign(found.Order);
-    header_.ForgetTypedFields();
+    ForgetTypedFields();
     shown_ = std::move(found.Order);
     ShowHeader();
   }
@@ -164,6 +199,9 @@ class OrderEntry {
   OrderFinder finder_;
   OrderDraft draft_;
   HeaderScreen header_;
+  // They keep what was typed on them until the order is written or cleared.
+  LineScreen lines_;
+  DistributionScreen jobCost_;
   std::optional<StoredOrder> shown_;  // As it is on file, as far as this buyer knows.
 };
 

@@ -16,6 +16,9 @@ enum class Browse { None, Previous, Next };
 struct FieldVisit {
   Browse Browsing = Browse::None;
   bool Typed = false;  // The cursor is not at the field's first position.
+  // The field was left earlier without its check, which runs now only to tell whether the value may
+  // be stored: it fills in no default.
+  bool Late = false;
 
   bool IsBrowse() const { return Browsing != Browse::None; }
 };

@@ -1,5 +1,8 @@
 #include "frame/field_editor.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/zoom_window.h"
@@ -19,9 +22,13 @@ FieldEditor::FieldEditor(Frame& frame, const FieldTable& table, int rowCount,
 }
 
 Key FieldEditor::Run(int field) {
-  finished_ = filled_ = false;
   lastKey_ = Key::Unknown;
   GoTo({1, field});
+  return Resume();
+}
+
+Key FieldEditor::Resume() {
+  finished_ = false;
   while (!finished_) HandleKey(AwaitKey());
   return lastKey_;
 }
@@ -44,8 +51,9 @@ void FieldEditor::HandleKey(Key key) {
   if (outcome == LineEditor::Outcome::NotHandled && !IsAltLetter(key)) return Refuse();
   filled_ = outcome == LineEditor::Outcome::Filled;
   if (filled_ || outcome == LineEditor::Outcome::Edited) {
+    const Record before = Buffer(cursor_.Row);
     SetText(cursor_.Field, text);
-    OweCheck(cursor_.Field);
+    TakeTyping(cursor_.Field, before);
     Edited(cursor_.Field);
   }
   if (filled_) CheckAndGoOn();
@@ -70,6 +78,7 @@ void FieldEditor::Ignore(std::initializer_list<Key> keys) {
 void FieldEditor::BindBrowseKeys(std::function<void(int, FieldVisit)> browse) {
   Bind({Key::F7, Key::F8}, [this, browse = std::move(browse)] {
     touched_.insert(RowNumber(cursor_.Row));
+    typed_.insert({RowNumber(cursor_.Row), cursor_.Field});
     browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
     line_.Restart();
   });
@@ -103,7 +112,7 @@ void FieldEditor::HighlightCurrent() {
 }
 
 FieldVisit FieldEditor::Visit(Browse browse) const {
-  return {.Browsing = browse, .Typed = filled_ || line_.Offset() > 0};
+  return {.Browsing = browse, .Typed = filled_ || line_.Offset() > 0, .Late = late_};
 }
 
 ScreenPlace FieldEditor::PlaceOf(FieldCursor cursor) const {
@@ -126,9 +135,14 @@ int FieldEditor::PartCount(int field) const {
   return table_[field].Type == FieldType::AccountFirst ? 2 : 1;
 }
 
-std::string FieldEditor::Value(int field) {
+std::string FieldEditor::Value(int field) { return ValueIn(Buffer(cursor_.Row), field); }
+
+std::string FieldEditor::ValueIn(const Record& row, int field) const {
   std::string value;
-  for (int part = 0; part < PartCount(field); ++part) value += Text(field + part);
+  for (int part = 0; part < PartCount(field); ++part) {
+    const TextField place = table_[field + part].Place;
+    value += FitText(row[place], place.Length);
+  }
   return value;
 }
 
@@ -142,11 +156,17 @@ int FieldEditor::SpreadText(int field, std::string_view text) {
   }
 }
 
-std::string FieldEditor::CodeIn(int field) {
+std::string FieldEditor::StoredForm(int field, std::string_view value) const {
   std::string code;
-  for (int part = 0; part < PartCount(field); ++part) code += ZeroFillNumber(Text(field + part));
+  for (int part = 0; part < PartCount(field); ++part) {
+    const int length = table_[field + part].Place.Length;
+    code += ZeroFillNumber(value.substr(0, length));
+    value.remove_prefix(std::min<std::size_t>(length, value.size()));
+  }
   return code;
 }
+
+std::string FieldEditor::CodeIn(int field) { return StoredForm(field, Value(field)); }
 
 void FieldEditor::ZeroFillField(int field) {
   if (!IsZeroOrBlank(Text(field))) SetText(field, ZeroFillNumber(Text(field)));
@@ -187,7 +207,11 @@ FieldEditor::Leaving FieldEditor::LeaveChecked() {
   const int unit = UnitOf(left.Field);
   const int unitEnd = unit + PartCount(unit) - 1;
   const bool wraps = wrapsAtEnd_ || filled_;
+  // What leaving a blank row fills in is only a default, until the user types into the row.
+  const bool blankRow = Buffer(left.Row).IsBlank();
+  if (blankRow) ForgetRow(rowNumber);
   const int next = LeaveField(left.Field, Visit());
+  if (blankRow && !Buffer(left.Row).IsBlank()) passedOver_.insert(rowNumber);
   // A check that has filled the fields up to the very last is as good as typing them full.
   GoOnTo(next, wraps || next > left.Field + 1);
   if (next <= left.Field) return Leaving::Failed;
@@ -246,8 +270,9 @@ void FieldEditor::ZoomCurrentField(int screenNumber) {
 }
 
 void FieldEditor::TakePick(int field, std::string_view pick) {
+  const Record before = Buffer(cursor_.Row);
   cursor_.Field = SpreadText(field, pick);
-  OweCheck(cursor_.Field);
+  TakeTyping(cursor_.Field, before);
   Edited(cursor_.Field);
   CheckAndGoOn();
 }
@@ -259,56 +284,113 @@ std::string FieldEditor::ZoomName(int screenNumber, int field) const {
 bool FieldEditor::CheckTypedFields() {
   // The checks run as if Enter had been pressed; the key that asked for them stays the last.
   const Key asked = std::exchange(lastKey_, Key::Enter);
+  late_ = true;
   const bool passed = RunOwedChecks();
+  late_ = false;
   lastKey_ = asked;
   return passed;
 }
 
 bool FieldEditor::RunOwedChecks() {
   while (!owed_.empty()) {
-    const auto [rowNumber, unit] = *owed_.begin();
-    const int row = ShowRowNumber(rowNumber);
-    if (!Buffer(row).IsBlank()) {
-      cursor_ = {row, unit};
-      line_.Restart();
-      filled_ = false;
-      for (int part = 0; part < PartCount(unit); ++part) {
-        const Leaving leaving = LeaveChecked();
-        if (leaving == Leaving::Failed) return false;
-        if (leaving == Leaving::Passed) break;
-      }
-    }
-    owed_.erase({rowNumber, unit});
+    const auto [owed, before] = *owed_.begin();
+    const auto [rowNumber, unit] = owed;
+    cursor_ = {ShowRowNumber(rowNumber), unit};
+    // Back to what it held, if only in another form, the field takes that form again.
+    const bool back = StoredForm(unit, Value(unit)) == StoredForm(unit, before);
+    if (back && Value(unit) != before) SpreadText(unit, before);
+    if (!back && !Buffer(cursor_.Row).IsBlank() && !RunLateCheck(unit)) return false;
+    owed_.erase(owed);
   }
   return true;
 }
 
-void FieldEditor::ForgetTypedFields() {
-  owed_.clear();
-  touched_.clear();
+// Whatever else the check fills in, the fields that the user typed into on the page keep what they
+// held.
+bool FieldEditor::RunLateCheck(int unit) {
+  struct Kept {
+    FieldCursor Cursor;
+    std::string Text;
+  };
+  std::vector<Kept> kept;
+  for (int row = 1; row <= rowCount_; ++row) {
+    for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+      const bool checked = row == cursor_.Row && UnitOf(field) == unit;
+      if (checked || !typed_.contains({RowNumber(row), field})) continue;
+      kept.push_back({{row, field}, std::string(Buffer(row)[table_[field].Place])});
+    }
+  }
+
+  line_.Restart();
+  filled_ = false;
+  Leaving leaving = Leaving::WentOn;
+  for (int part = 0; part < PartCount(unit) && leaving == Leaving::WentOn; ++part) {
+    leaving = LeaveChecked();
+  }
+
+  const FieldCursor stop = cursor_;
+  for (const auto& [place, text] : kept) {
+    if (Buffer(place.Row)[table_[place.Field].Place] == text) continue;
+    cursor_ = place;
+    SetText(place.Field, text);
+    Edited(place.Field);
+  }
+  cursor_ = stop;
+  return leaving != Leaving::Failed;
 }
 
-void FieldEditor::OweCheck(int field) {
+void FieldEditor::ForgetTypedFields() {
+  owed_.clear();
+  typed_.clear();
+  touched_.clear();
+  passedOver_.clear();
+}
+
+void FieldEditor::TakeTyping(int field, const Record& before) {
   const std::int64_t rowNumber = RowNumber(cursor_.Row);
-  owed_.insert({rowNumber, UnitOf(field)});
+  for (int each = table_.FirstField; each <= table_.LastField(); ++each) {
+    const TextField place = table_[each].Place;
+    if (each == field || before[place] != Buffer(cursor_.Row)[place]) {
+      typed_.insert({rowNumber, each});
+    }
+  }
   touched_.insert(rowNumber);
+  const int unit = UnitOf(field);
+  if (OwesCheck(unit)) owed_.try_emplace({rowNumber, unit}, ValueIn(before, unit));
+}
+
+std::vector<std::int64_t> FieldEditor::PassedOverRows() const {
+  std::vector<std::int64_t> rows;
+  std::ranges::copy_if(passedOver_, std::back_inserter(rows),
+                       [this](std::int64_t number) { return !touched_.contains(number); });
+  return rows;
 }
 
 void FieldEditor::MoveTypedRows(std::int64_t rowNumber) {
   const auto moved = [rowNumber](std::int64_t number) {
     return number < rowNumber ? number : number + 1;
   };
-  std::set<std::pair<std::int64_t, int>> owed;
-  for (const auto& [number, field] : owed_) owed.insert({moved(number), field});
-  std::set<std::int64_t> touched;
-  for (const std::int64_t number : touched_) touched.insert(moved(number));
+  const auto movedRows = [&moved](const std::set<std::int64_t>& rows) {
+    std::set<std::int64_t> result;
+    for (const std::int64_t number : rows) result.insert(moved(number));
+    return result;
+  };
+  decltype(owed_) owed;
+  for (const auto& [place, before] : owed_)
+    owed.emplace(std::pair(moved(place.first), place.second), before);
+  decltype(typed_) typed;
+  for (const auto& [number, field] : typed_) typed.insert({moved(number), field});
   owed_ = std::move(owed);
-  touched_ = std::move(touched);
+  typed_ = std::move(typed);
+  touched_ = movedRows(touched_);
+  passedOver_ = movedRows(passedOver_);
 }
 
 void FieldEditor::ForgetRow(std::int64_t rowNumber) {
-  std::erase_if(owed_, [rowNumber](const auto& owed) { return owed.first == rowNumber; });
+  std::erase_if(owed_, [rowNumber](const auto& owed) { return owed.first.first == rowNumber; });
+  std::erase_if(typed_, [rowNumber](const auto& typed) { return typed.first == rowNumber; });
   touched_.erase(rowNumber);
+  passedOver_.erase(rowNumber);
 }
 
 int FieldEditor::UnitOf(int field) const {

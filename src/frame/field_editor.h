@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frame/code_lookup.h"
 #include "frame/field_table.h"
@@ -33,8 +34,8 @@ struct FieldCursor {
 // go on and back without one. Any key that is not bound sounds the tone.
 //
 // A field that the user typed into owes its check until it passes it, however the cursor left it;
-// a screen runs CheckTypedFields before it hands on what its fields hold. A date or an account is
-// one field here, known by its first part.
+// the key that writes runs CheckTypedFields first. A date or an account is one field here, known by
+// its first part. Such a late check only decides: whatever else the user typed stays as typed.
 class FieldEditor {
  public:
   FieldEditor(const FieldEditor&) = delete;
@@ -49,10 +50,15 @@ class FieldEditor {
   // Shows every field of every row.
   void ShowFields();
 
+  // Takes keys from where the cursor was left, as by a check that failed.
+  Key Resume();
+
   // Runs every check that is owed, row by row and field by field, as Enter would from the field's
-  // first position. At the first that fails it stops, with the cursor where that check put it, on
-  // its page, and gives false. A blank row owes nothing, since it is passed over.
+  // first position but without defaults. At the first that fails it stops, with the cursor where
+  // that check put it, on its page, and gives false. A blank row owes nothing, since it is passed
+  // over, and neither does a field that holds again what it held when it was last in order.
   bool CheckTypedFields();
+  bool OwesChecks() const { return !owed_.empty(); }
   // The fields hold what came from the file, or nothing: no check is owed and no row was touched.
   void ForgetTypedFields();
 
@@ -84,6 +90,10 @@ class FieldEditor {
 
   // Draws whatever marks the current field. It is taken off again as soon as a key comes.
   virtual void HighlightCurrent();
+
+  // Whether what the user types into the field leaves a check owed. A field that only searches by
+  // name can refuse nothing, and owes none.
+  virtual bool OwesCheck(int field) const { return !table_[field].NamesCode; }
 
   // Where a row stands among all the rows, whatever page shows it. A form has one row.
   virtual std::int64_t RowNumber(int row) const { return row; }
@@ -163,14 +173,15 @@ class FieldEditor {
 
   // --- Checks owed
 
-  // Finishes once every check owed has passed.
-  void FinishChecked() {
-    if (CheckTypedFields()) Finish();
-  }
-  // The field's check is owed, as if the user had typed into it.
-  void OweCheck(int field);
+  // The user has changed the current row, which held `before`, through `field`: its check is owed,
+  // and every field that changed is the user's.
+  void TakeTyping(int field, const Record& before);
   // Whether the user typed, picked or copied anything into the row, since it was last forgotten.
   bool WasTouched(std::int64_t rowNumber) const { return touched_.contains(rowNumber); }
+  // The row is the user's, as if typed into, though a check filled it.
+  void ClaimRow(std::int64_t rowNumber) { touched_.insert(rowNumber); }
+  // The rows that hold only what leaving their fields filled in while they were blank.
+  std::vector<std::int64_t> PassedOverRows() const;
   // After a blank row was put in at `rowNumber`, what was owed from there on moves down with it.
   void MoveTypedRows(std::int64_t rowNumber);
   void ForgetRow(std::int64_t rowNumber);
@@ -182,6 +193,11 @@ class FieldEditor {
   // back, went on to the next part of the same date or account, or left it behind.
   Leaving LeaveChecked();
   bool RunOwedChecks();
+  bool RunLateCheck(int unit);
+  // The whole of a date or an account, or any other field's text, as it stands in `row`.
+  std::string ValueIn(const Record& row, int field) const;
+  // Such a value with each part zero-filled.
+  std::string StoredForm(int field, std::string_view value) const;
   // The first part of the date or account that the field belongs to, or the field itself.
   int UnitOf(int field) const;
   Key AwaitKey();
@@ -200,8 +216,11 @@ class FieldEditor {
   Key lastKey_ = Key::Unknown;
   bool filled_ = false;      // The last key went into the current field's last position.
   bool redirected_ = false;  // ArriveAt sent the cursor elsewhere on its last arrival.
-  std::set<std::pair<std::int64_t, int>> owed_;  // Row number and first part of each field.
-  std::set<std::int64_t> touched_;
+  // By row number and first part: the fields whose check is owed, with what each held before.
+  std::map<std::pair<std::int64_t, int>, std::string> owed_;
+  std::set<std::pair<std::int64_t, int>> typed_;  // Row number and field.
+  std::set<std::int64_t> touched_, passedOver_;   // Row numbers.
+  bool late_ = false;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;
 };

@@ -57,6 +57,17 @@ void GridEditor::PaintGrid(std::string_view title, std::string_view headings, in
   }
 }
 
+void GridEditor::PassOverDefaultedRows() {
+  const std::vector<std::int64_t> passedOver = PassedOverRows();
+  if (passedOver.empty()) return;
+  std::vector<Record> rows = rows_.All();
+  for (const std::int64_t number : passedOver) {
+    if (number <= std::ssize(rows)) rows[number - 1].Clear();
+    ForgetRow(number);
+  }
+  rows_.Assign(rows, rows_.PageNumber());
+}
+
 std::int64_t GridEditor::RowNumber(int row) const {
   return std::int64_t{rows_.PageNumber() - 1} * RowCount() + row;
 }
@@ -105,9 +116,10 @@ void GridEditor::ShowFullDescriptions(int field) {
 bool GridEditor::CopyFieldFromAbove(TextField place) {
   for (int row = CurrentRow() - 1; row >= 1; --row) {
     if (IsBlank(Buffer(row)[Table()[CurrentField()].Place])) continue;
+    const Record before = Buffer(CurrentRow());
     Buffer(CurrentRow()).Set(place, Buffer(row)[place]);
     ShowRow(CurrentRow());
-    OweCheck(CurrentField());
+    TakeTyping(CurrentField(), before);
     Edited(CurrentField());
     return true;
   }

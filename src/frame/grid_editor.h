@@ -20,6 +20,10 @@ class GridEditor : public FieldEditor {
   // Paints the whole screen.
   void Repaint();
 
+  // Blanks the rows that hold only what leaving their fields filled in while they were blank, so
+  // that they are not kept.
+  void PassOverDefaultedRows();
+
  protected:
   // The table and the rows must outlive the editor.
   GridEditor(Frame& frame, const FieldTable& table, PagedRows& rows,

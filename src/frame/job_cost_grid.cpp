@@ -31,7 +31,7 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
 }
 
 int JobCostGrid::LeaveField(int field, FieldVisit visit) {
-  if (!visit.Typed && IsBlank(Text(field))) FillInDefault(field);
+  if (!visit.Typed && !visit.Late && IsBlank(Text(field))) FillInDefault(field);
   return CheckCode(field, visit) ? field + 1 : field;
 }
 

@@ -82,7 +82,11 @@ void HeaderScreen::Process() {
   const bool writes = action == Action::Select || action == Action::Unselect;
   if (writes && !Owner().CheckWriteAccess()) return;
   if (action == Action::Select && receipt_.ShowsOrder()) {
-    if (!CheckTypedFields()) return;
+    // As after any check of the selection, the cursor goes on past the month of a wrong date.
+    if (!CheckTypedFields()) {
+      if (Table()[CurrentField()].Type == FieldType::DateMonth) GoOn();
+      return;
+    }
     if (!PassesChecks()) return GoOn();
   }
   Finish();
@@ -152,7 +156,7 @@ const Record* HeaderScreen::LookUpVendorName(FieldVisit visit) {
 // A date that was blank at a failed check holds zeros since, and still gets its default.
 int HeaderScreen::LeaveMonth(int field, FieldVisit visit) {
   const bool empty = visit.Typed ? IsBlank(Value(field)) : IsNoDate(Value(field));
-  const auto date = empty ? DefaultReceiptDate(field) : std::nullopt;
+  const auto date = empty && !visit.Late ? DefaultReceiptDate(field) : std::nullopt;
   if (!date) return field + DayPart;
   SpreadText(field, *date);
   return field + DateFieldCount;

@@ -1,6 +1,7 @@
 #include "selection/order_selection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/order_finder.h"
 #include "selection/header_screen.h"
@@ -18,7 +19,8 @@ class OrderSelection {
         tables_(frame.HandedOver<SelectionCommon>()),
         receipt_(frame),
         finder_(frame),
-        header_(frame, tables_, receipt_) {}
+        header_(frame, tables_, receipt_),
+        jobCost_(frame, tables_, receipt_) {}
 
   void OrderSelectionMain() {
     while (true) {
@@ -28,7 +30,7 @@ class OrderSelection {
         SelectionActionDispatch(tables_.Actions.Chosen());
       } else if (key == Key::F2) {
         receipt_.Clear();
-        header_.ForgetTypedFields();
+        ForgetTypedFields();
         finder_.ForgetPlace();
       } else {
         SwitchTo(ScreenOfKey(key, frame_.Common()).value_or(ScreenNo::Header));
@@ -41,7 +43,10 @@ class OrderSelection {
   Key SelectionInputLoop() {
     switch (screenNo_) {
       case ScreenNo::Lines: return RunRowScreen<LineScreen>();
-      case ScreenNo::JobCost: return RunRowScreen<DistributionScreen>();
+      case ScreenNo::JobCost:
+        if (std::exchange(resumesJobCost_, false)) return jobCost_.Resume();
+        jobCost_.Repaint();
+        return jobCost_.Run();
       case ScreenNo::Serials: return RunRowScreen<SerialScreen>();
       case ScreenNo::Header: break;
     }
@@ -79,8 +84,29 @@ class OrderSelection {
 
   void Apply(Action action) {
     if (!receipt_.ShowsOrder()) return Tell(NoKeyText);
+    if (action == Action::Select && !JobCostPassesItsChecks()) return;
+    jobCost_.PassOverDefaultedRows();
     receipt_.RestoreKeys();
     receipt_.ApplySelection(action);
+  }
+
+  // What was typed on the job-cost screen and left unchecked is checked there before the order is
+  // selected. At a fault that screen stays, with the cursor on the field.
+  bool JobCostPassesItsChecks() {
+    if (!frame_.Common().JobCostInterface || !jobCost_.OwesChecks()) return true;
+    jobCost_.Repaint();
+    if (!jobCost_.CheckTypedFields()) {
+      screenNo_ = ScreenNo::JobCost;
+      resumesJobCost_ = true;
+      return false;
+    }
+    header_.PaintSelectionScreen(finder_.KeyNumber());
+    return true;
+  }
+
+  void ForgetTypedFields() {
+    header_.ForgetTypedFields();
+    jobCost_.ForgetTypedFields();
   }
 
   void Inquire() {
@@ -109,7 +135,7 @@ class OrderSelection {
   void Show(OrderFinder::Result found, std::string_view missText) {
     if (found.Outcome == Status::Ok) {
       receipt_.Load(std::move(found.Order));
-      return header_.ForgetTypedFields();
+      return ForgetTypedFields();
     }
     const bool missed = found.Outcome == Status::EndOfFile || found.Outcome == Status::KeyNotFound;
     Tell(missed ? missText : FileStatusText(found.Outcome));
@@ -127,7 +153,9 @@ class OrderSelection {
   Receipt receipt_;
   OrderFinder finder_;
   HeaderScreen header_;
+  DistributionScreen jobCost_;  // Keeps what was typed on it until the order is selected.
   ScreenNo screenNo_ = ScreenNo::Header;
+  bool resumesJobCost_ = false;  // Where a check put the cursor.
 };
 
 }  // namespace

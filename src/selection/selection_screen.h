@@ -27,12 +27,10 @@ class SelectionScreen : public Editor {
       : Editor(frame, std::forward<Arguments>(arguments)...) {
     this->Ignore({Key::F3, Key::F4});
     // From the header Esc leaves the program; from any other screen it goes back, as Alt-1 does.
-    this->Bind(Key::Esc, [this, number] {
-      number == ScreenNo::Header ? this->Finish() : this->FinishChecked();
-    });
+    this->Bind(Key::Esc, [this] { this->Finish(); });
     this->Bind({Key::Alt1, Key::Alt2, Key::Alt3, Key::Alt4}, [this, number] {
       const auto wanted = ScreenOfKey(this->LastKey(), this->Owner().Common());
-      if (wanted && wanted != number) this->FinishChecked();
+      if (wanted && wanted != number) this->Finish();
     });
     for (const char letter : std::string_view("SUIFLNP")) {
       this->Bind(AltKey(letter), [&actions, letter] { actions.SelectActionByLetter(letter); });

@@ -114,6 +114,18 @@ TEST_F(ChangeEntryTest, NothingTypedIsRecordedUnchecked) {
   EXPECT_THAT(Column("POTRAN", PendingChange::RequiredDate), ElementsAre("040126"));
 }
 
+// A check that runs at F1, for a cell left without it, fills in what the buyer has not typed and
+// nothing else. A search by description is no check, and nothing is owed for it.
+TEST_F(ChangeEntryTest, ALateCheckKeepsWhatWasTyped) {
+  company_.Add("IVMAST", {{"item", "NUT"}, {"description", "DOME NUT"}});
+  Start().Press("12<Enter>BOLT<Enter>MAIN<Right><Enter>99.00<Enter>4<Enter*2><F1>");
+  Start().Press("<Down>12<Enter>BOLT<Enter><Left>CUSTOM BOLT<Right><Enter*3>1<Enter*2><F1>");
+  EXPECT_THAT(Column("POTRAN", PendingChange::UnitCost), ElementsAre("99.00", "12.5"));
+  EXPECT_THAT(Column("POTRAN", PendingChange::ItemKey), ElementsAre("BOLT", "BOLT"));
+  EXPECT_THAT(Column("POTRAN", PendingChange::Description.Part(0, 11)),
+              ElementsAre("HEX BOLT, Z", "CUSTOM BOLT"));
+}
+
 // A row into which the buyer typed nothing, and that only a default has filled, is no change. A
 // row read from the file is kept as it was.
 TEST_F(ChangeEntryTest, PassesOverARowThatOnlyDefaultsFilled) {

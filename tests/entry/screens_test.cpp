@@ -161,7 +161,7 @@ TEST_F(ScreensTest, AFaultyHeaderIsNotSaved) {
   Start();
   Expect("<Alt-A>", {{"<F1>", {20, 64}, "     ", {20, 64}, true},
                      {"42<Enter><End><Up*4>7<F1>", {18, 70}, "NOT FOUND", {18, 64}, true},
-                     {"42<Enter><End>1<F1>", {21, 75}, "BAD", {21, 69}, true},
+                     {"42<Enter><End>1<F1>", {21, 75}, "BAD", {21, 64}, true},
                      {"42<Enter><PgDn*2><Enter*2>13<F1>", {17, 38}, "13/00/00", {17, 38}, true}});
   EXPECT_EQ(StoredNumbers(), "");
 }
@@ -250,8 +250,9 @@ TEST_F(ScreensTest, TheTotalsAreTheSumsOverAllPages) {
             " FREIGHT:  1,000.00" + Blanks(29) + "INVOICE TOTAL:        1,126.13");
 }
 
-// However the cursor left a field, what was typed into it is checked before the order goes on to
-// another screen or to the file: the last key sounds the tone, and the cursor is on the field.
+// However the cursor left a field, what was typed into it is checked before the order is written:
+// F1 shows the screen of the first field that fails, with the cursor on it and the tone. Only an
+// account that ends a row holds the cursor however it leaves.
 TEST_F(ScreensTest, NothingTypedIsSavedUnchecked) {
   UseInventoryAndLedger();
   UseJobCost();
@@ -259,33 +260,64 @@ TEST_F(ScreensTest, NothingTypedIsSavedUnchecked) {
   const std::string lines = header + "<Alt-2>";
   const std::string toAccount = lines + "BOLT<Enter*4>3<Enter*2>";
   const std::vector<Case> cases = {
-      {lines + "BOLT<Enter><Right>13<Right*2><Alt-1>", {5, 35}, "13/00/00", {5, 35}, true},
-      {lines + "NUT<Enter><Right><Alt-1>", {5, 1}, "NUT ", {5, 1}, true},
-      {lines + "NUT<Enter><Right><PgDn><Esc>", {1, 72}, "PAGE  1", {5, 1}, true},
-      {lines + "BOLT<Enter>2<Right><Alt-1>", {22, 7}, "******* NOT FOUND", {5, 29}, true},
+      {lines + "BOLT<Enter><Right>13<Right*2><Alt-1><F1>", {5, 35}, "13/00/00", {5, 35}, true},
+      {lines + "NUT<Enter><Right><Alt-1><F1>", {5, 1}, "NUT ", {5, 1}, true},
+      {lines + "NUT<Enter><Right><PgDn><Esc><F1>", {1, 72}, "PAGE  1", {5, 1}, true},
+      {lines + "BOLT<Enter>2<Right><Alt-1><F1>", {22, 7}, "******* NOT FOUND", {5, 29}, true},
       {toAccount + "6000<Right><Alt-1>", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
       {toAccount + "500002<Down>", {23, 1}, "G/L ACCT: NOT FOUND", {5, 77}, true},
       {toAccount + "500002<PgDn>", {1, 72}, "PAGE  1", {5, 77}, true},
-      {header + "<Alt-4>8<Right><Alt-1>", {19, 42}, "* NOT FOUND *", {5, 1}, true},
+      {header + "<Alt-4>8<Right><Alt-1><F1>", {19, 42}, "* NOT FOUND *", {5, 1}, true},
+      {header + "<Alt-2>NUT<Right><Alt-4>8<Right><Alt-1><F1>", {5, 1}, "NUT ", {5, 1}, true},
       {"<Alt-A>42<Enter><PgDn*2><Enter*6>13<Up><F1>", {21, 38}, "13/00/00", {21, 38}, true},
       {"<Alt-A>44<Down><F1>", {6, 10}, "44   ", {6, 10}, true},
-      {"<Alt-A>44<Down><Alt-2>", {6, 10}, "44   ", {6, 10}, true}};
-  for (const auto& [keys, place, text, cursor, tone] : cases) {
-    SCOPED_TRACE(keys);
-    Start().Press(keys);
-    EXPECT_EQ(rig_.At(place.Row, place.Column, Length(text)), text);
-    EXPECT_EQ(rig_.Cursor(), cursor);
-    EXPECT_EQ(rig_.Tones() > 0, tone);
-    rig_.Press("<F1>");
-  }
+      {"<Alt-A>44<Down><Alt-2><Alt-1><F1>", {6, 10}, "44   ", {6, 10}, true}};
+  Expect("", cases);
   EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "");
 
   // Once mended, the same order goes through.
-  Start().Press(lines + "BOLT<Enter><Right>13<Right*2><Alt-1>123126<Alt-1><F1>");
+  Start().Press(lines + "BOLT<Enter><Right>13<Right*2><Alt-1><F1>123126<Alt-1><F1>");
   EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::RequiredDate), "00001|123126|");
 }
 
-// What an order held when it was read is not checked again: only what the buyer typed.
+// Typed in, left without a check, and checked at F1: the check fills in no default, and what the
+// buyer typed elsewhere stays as typed. A search by name is no check, and nothing is owed for it.
+TEST_F(ScreensTest, ALateCheckKeepsWhatWasTyped) {
+  UseInventoryAndLedger();
+  company_.Add("APBRANCH", {{"key", "00003"}, {"name", "ZED"}});
+  const std::string lines = "<Alt-A>42<Enter><PgDn*2><Enter*3><Alt-2>";
+  const struct {
+    std::string Keys;
+    TextField Place;
+    std::string_view File, Stored;
+  } cases[] = {
+      {lines + "BOLT<Enter>1<Right><Enter>10<Enter>3<Enter*3>", OrderLine::UnitCost, "POLIN", "10"},
+      {lines + "BOLT<Right>MY OWN BOLT", OrderLine::Description, "POLIN", "MY OWN BOLT"},
+      {lines + "BOLT<Enter><Left>HEX BOLT, ZINC PLATED, 12<Down>", OrderLine::ItemKey, "POLIN",
+       "BOLT"},
+      {"<Alt-A>42<Enter><Home><Down>AMERICAN SUPPLY CO<Down>", OrderHeader::VendorBlock.Name,
+       "POHDR", "AMERICAN SUPPLY CO"},
+      {"<Alt-A>42<Enter><Home><Down>AMERICAN SUPPLY CO<Down>", OrderHeader::ClassKey, "POHDR",
+       "00001"},
+      {"<Alt-A>42<Down><End><Up*4>1<Enter*2>2<Enter>", OrderHeader::BranchKey, "POHDR", "00001"},
+      {"<Alt-A>42<Down><End><Up*4>1<Enter*2>2<Enter>", OrderHeader::ClassKey, "POHDR", "00002"},
+      {"<Alt-A>42<Down><End><Up*4>1<Enter*2>2<Enter>", OrderHeader::VendorBlock.Name, "POHDR",
+       "AMERICAN STEEL"},
+      {"<Alt-A>42<Enter><Down>ZED YARD<Down>4 MILL ST<Down*3>TARNWICK",
+       OrderHeader::ShipToBlock.Name, "POHDR", "ZED YARD"},
+      {"<Alt-A>42<Enter><Down>ZED YARD<Down>4 MILL ST<Down*3>TARNWICK",
+       OrderHeader::ShipToBlock.City, "POHDR", "TARNWICK"}};
+  std::size_t orders = 0;
+  for (const auto& [keys, place, file, stored] : cases) {
+    SCOPED_TRACE(keys);
+    Start().Press(keys + "<Alt-1><F1>");
+    ASSERT_EQ(company_.All("POHDR").size(), ++orders);
+    EXPECT_EQ(TrimText(company_.All(file).back()[place]), stored);
+  }
+}
+
+// What an order held when it was read is not checked again: only what the buyer typed. A field
+// that holds again what it was read with owes nothing.
 TEST_F(ScreensTest, AnOrderReadFromFileIsSavedWithItsOldCodes) {
   UseInventoryAndLedger();
   AddOrder("00007", "NN", "00099");
@@ -293,12 +325,26 @@ TEST_F(ScreensTest, AnOrderReadFromFileIsSavedWithItsOldCodes) {
   Inquire(Start(), "7").Press("<Alt-C><Down*2>NEW STREET<Alt-2><Down*2>BOLT<Right><Alt-1><F1>");
   EXPECT_EQ(Column("POHDR", OrderHeader::VendorBlock.Line1), "NEW STREET|");
   EXPECT_EQ(Column("POLIN", OrderLine::ItemKey), "BOLT|GONE|BOLT|");
+  Inquire(Start(), "7").Press("<Alt-C><Alt-2><Down><Right*2>9<Alt-1><F1>");
+  EXPECT_EQ(Column("POLIN", OrderLine::Location), "00001|00009||");
 }
 
+// Only rows that passing through filled in are no lines: a row read from the file is kept, however
+// little it holds.
 TEST_F(ScreensTest, PassingThroughABlankRowLeavesNoLine) {
+  UseJobCost();
+  company_.Change("APONE", "R4", {{"retention", "Y"}});
   Start().Press("<Alt-A>42<Enter><Alt-2><Right*7><Down><Left><Esc><F1>");
   Start().Press("<Alt-A>42<Enter><PgDn*2><Enter*3><Alt-2><Enter*9><Esc><F1>");
-  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber), "00001|00002|");
+  Start().Press("<Alt-A>42<Enter><Alt-4><Enter*4><Esc><F1>");
+  EXPECT_EQ(StoredNumbers() + Column("POLIN", OrderLine::OrderNumber) +
+                Column("POJC", JobCostLine::OrderNumber),
+            "00001|00002|00003|");
+
+  company_.Add("POLIN", {{"order", "00002"}, {"required_date", "123026"}, {"account", "13200000"}});
+  company_.Add("POLIN", {{"order", "00002"}, {"required_date", "010527"}, {"account", "61100000"}});
+  Inquire(Start(), "2").Press("<Alt-C><F1>");
+  EXPECT_EQ(Column("POLIN", OrderLine::Account), "13200000|61100000|");
 }
 
 TEST_F(ScreensTest, ImportsLinesFromTheCheckNumbersFile) {

@@ -264,10 +264,11 @@ TEST_F(SelectionTest, MissingSerialNumbersAndBadDatesStopTheSelection) {
 
   FillIn().Press("<PgDn><Down*4>022927");
   EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 18}));
+  // As after any failed check of the selection, the cursor goes on to the day.
   rig_.Press("<Home>").Press(Select);
-  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 18}));
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{13, 21}));
   EXPECT_EQ(Flag("00042"), ' ');
-  rig_.Press("022928").Press(Select);
+  rig_.Press("<Left>022928").Press(Select);
   EXPECT_EQ(Flag("00042"), 'S');
 }
 
@@ -419,16 +420,21 @@ TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions
 
 // However the cursor left a field, what was typed into it is checked before the order goes on to
 // another screen or is selected: the tone sounds, and the cursor is on the field, on its page.
+// However the cursor left a field, what was typed into it is checked at the selection, with no
+// default filled in: the screen of the field shows, with the tone, and after a wrong date the
+// cursor is on its day.
 TEST_F(JobCostSelectionTest, NothingTypedIsSelectedUnchecked) {
   const auto before = company_.Contents();
   const std::string select(Select), invoice(Invoice);
+  const std::string blankInvoiceDate = invoice + "<Home><PgDn><Down> <Right> <Right> <Up>";
   const struct {
     std::string Keys;
     std::string_view Shown;
     ScreenPlace Place, Cursor;
   } cases[] = {
-      {"<PgDn>INV-7<Enter>13<Down><Alt-2>", "13/00/00", {12, 18}, {12, 18}},
-      {"<PgDn>INV-7<Enter>13<Down>" + select, "13/00/00", {12, 18}, {12, 18}},
+      {"<PgDn>INV-7<Enter>13<Down><Alt-2><Alt-1>" + select, "13/00/00", {12, 18}, {12, 21}},
+      {"<PgDn>INV-7<Enter>13<Down>" + select, "13/00/00", {12, 18}, {12, 21}},
+      {blankInvoiceDate + select, "00/00/00", {12, 18}, {12, 21}},
       {"<Down>8<Right>" + invoice + select, "NOT FOUND", {7, 24}, {7, 18}},
       {invoice + "<Alt-4>8<Right><Alt-1>" + select, "* NOT FOUND *", {19, 42}, {5, 1}},
       {invoice + "<Alt-4>8<Right><PgDn><Esc>" + select, "PAGE  1", {1, 72}, {5, 1}},
@@ -448,6 +454,16 @@ TEST_F(JobCostSelectionTest, NothingTypedIsSelectedUnchecked) {
   Inquire("41").Press("<Down>9<Right>" + invoice + "<Alt-4>100<Right><Alt-1>" + select);
   EXPECT_EQ(Flag("00041"), 'S');
   EXPECT_THAT(company_.All("POJC").back().Bytes(), StartsWith("00041000100"));
+}
+
+// Whatever was typed on the job-cost screen, Esc goes back to the header, and from there leaves.
+TEST_F(JobCostSelectionTest, EscLeadsOutFromTheJobCostScreen) {
+  Start();
+  Inquire("41").Press(std::string(Invoice) + "<Alt-4>Q<Down>8<Down><PgDn>8<Right><Esc>");
+  EXPECT_EQ(OrderShown(), "00041");
+  EXPECT_FALSE(rig_.HasEnded());
+  rig_.Press("<Esc>");
+  EXPECT_TRUE(rig_.HasEnded());
 }
 
 TEST_F(JobCostSelectionTest, NarrowColumnsShowRightAlignedNumbersWhole) {
