@@ -138,6 +138,7 @@ class OrderEntry {
     if (!Report(store_.Change(*shown_, order))) return;
     finder_.MovePlaceTo(order.Header);
     shown_ = std::move(order);
+    ForgetTypedFields();  // What the screens hold is on file now.
   }
 
   void Delete() {
