@@ -1,7 +1,6 @@
 #include "suite/cell.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -32,19 +31,14 @@ std::string ToUtf8(std::string_view glyphs) {
 
 // Takes one character off the front of the text.
 char TakeGlyph(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const int ones = std::countl_one(lead);
-  const std::string_view character = text.substr(0, std::max(ones, 1));
-  text.remove_prefix(character.size());
+  const auto taken = FirstUtf8Character(text);
+  if (!taken || !taken->Picture)
+    throw BadCell("the text is not UTF-8; save the file in that encoding");
+  const std::string_view character = text.substr(0, taken->Length);
+  text.remove_prefix(taken->Length);
   if (character == ZeroBytePicture) return '\0';
 
-  char32_t picture = lead & (0x7F >> ones);
-  bool wellFormed = ones != 1 && ones <= 4 && Length(character) >= ones;
-  for (const unsigned char next : character.substr(1)) {
-    wellFormed = wellFormed && std::countl_one(next) == 1;
-    picture = picture << 6 | (next & 0x3F);
-  }
-  if (!wellFormed) throw BadCell("the text is not UTF-8; save the file in that encoding");
+  const char32_t picture = *taken->Picture;
   if (const auto glyph = GlyphFromUnicode(picture)) return *glyph;
   if (picture < 0xA0) throw BadCell("a tab, line break or other control character is in the cell");
   throw BadCell(Join("the character ", character, " is not in code page 437"));

@@ -120,7 +120,11 @@ std::vector<Key> KeysOf(std::string_view phrase, Dice& dice) {
   return ParseKeys(Expand(phrase, dice));
 }
 
-Key AnyCharacter(Dice& dice) { return CharacterKey(static_cast<char>(' ' + dice.Below(95))); }
+// Now and then one beyond ASCII.
+Key AnyCharacter(Dice& dice) {
+  if (dice.Percent(5)) return CharacterKey(static_cast<char>(0x80 + dice.Below(128)));
+  return CharacterKey(static_cast<char>(' ' + dice.Below(95)));
+}
 
 // Also those that no program has a use for.
 Key AnyKey(Dice& dice) {

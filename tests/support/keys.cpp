@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/text.h"
+#include "platform/terminal/glyphs.h"
 
 namespace podesk::test {
 namespace {
@@ -38,12 +39,26 @@ Key NamedKey(std::string_view name) {
   return static_cast<Key>(KeyCode(Key::F1) + number - 1);
 }
 
+// A character beyond ASCII is written in UTF-8 and must be in the code page.
+Key UpperHalfKey(std::string_view& text) {
+  const auto character = FirstUtf8Character(text);
+  const auto glyph =
+      character && character->Picture ? GlyphFromUnicode(*character->Picture) : std::nullopt;
+  if (!glyph) throw std::invalid_argument(Join("no key for the bytes ", text));
+  text.remove_prefix(character->Length);
+  return CharacterKey(*glyph);
+}
+
 }  // namespace
 
 std::vector<Key> ParseKeys(std::string_view text) {
   std::vector<Key> keys;
   while (!text.empty()) {
     const std::size_t end = text[0] == '<' ? text.find('>') : 0;
+    if (static_cast<unsigned char>(text[0]) >= 0x80) {
+      keys.push_back(UpperHalfKey(text));
+      continue;
+    }
     if (end == 0 || end == std::string_view::npos) {
       keys.push_back(CharacterKey(text[0]));
       text.remove_prefix(1);

@@ -8,6 +8,7 @@
 
 #include "platform/disk/child_process.h"
 #include "platform/runtime/text.h"
+#include "platform/terminal/glyphs.h"
 #include "support/keys.h"
 
 namespace podesk::test {
@@ -56,7 +57,7 @@ std::string TmuxKeyName(Key key) {
                                                    {Key::AltF11, "M-F11"},
                                                    {CharacterKey(';'), "\\;"}};
   if (names.contains(key)) return names.at(key);
-  if (const auto character = TypedCharacter(key)) return {*character};
+  if (const auto character = TypedCharacter(key)) return GlyphsToUtf8(std::string(1, *character));
   if (const auto letter = TranslateAltKey(key)) {
     return Join("M-", static_cast<char>(std::tolower(*letter)));
   }

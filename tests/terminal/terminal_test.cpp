@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/disk/station.h"
+#include "records/payables.h"
 #include "suite/menu_compiler.h"
 #include "support/test_company.h"
 
@@ -105,6 +106,18 @@ TEST_F(TerminalTest, NoKeyOfABurstIsLostInTheMenuOrInAField) {
   ASSERT_TRUE(terminal.Press("<Esc>").Shows("►          FOB Codes          ◄"));
   ASSERT_TRUE(terminal.Press("<Enter><F1>").Shows("Dock; our truck"));
   EXPECT_EQ(company_.All("APDEFLTS").size(), 2);
+}
+
+TEST_F(TerminalTest, TypesTheCodePagesLettersBeyondAscii) {
+  Terminal terminal(company_.Root());
+  ASSERT_TRUE(terminal.Shows(TopItem));
+  ASSERT_TRUE(terminal.Press("f<Enter>f<Enter><Alt-A>DMüller ñé").Shows("Müller ñé"));
+  terminal.Press("<F1>");
+  for (int tries = 0; tries < 500 && company_.All("APDEFLTS").empty(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(company_.All("APDEFLTS").size(), 1);
+  EXPECT_EQ(company_.All("APDEFLTS")[0][CodeDescription::Description], "M\x81ller \xA4\x82      ");
 }
 
 TEST_F(TerminalTest, APromptIsNotAnsweredByKeysTypedAhead) {

@@ -249,8 +249,8 @@ class CursesConsole final : public Console {
   std::optional<Key> NextKey(milliseconds wait) {
     while (!hungUp_) {
       if (const auto key = decoder_.Next()) return AddModifiers(*key);
-      const std::size_t unfinished = decoder_.Unfinished().size();
-      if (unfinished > 0) wait = unfinished == 1 ? EscapePatience : SequencePatience;
+      const std::string_view unfinished = decoder_.Unfinished();
+      if (!unfinished.empty()) wait = unfinished == "\x1B" ? EscapePatience : SequencePatience;
       if (!ReadBytes(wait)) return decoder_.Finish();
     }
     return Key::HangUp;

@@ -1,5 +1,7 @@
 #include "platform/terminal/glyphs.h"
 
+#include <bit>
+
 namespace podesk {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr std::u32string_view From128 =
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(BelowBlank.size() == 32 && From128.size() == 128);
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -43,6 +47,24 @@ std::string GlyphsToUtf8(std::string_view text) {
     add(picture < 0x80 ? picture : 0x80 | (picture & 0x3F));
   }
   return bytes;
+}
+
+std::optional<Utf8Character> FirstUtf8Character(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text.front());
+  const auto ones = static_cast<std::size_t>(std::countl_one(lead));
+  if (ones == 0) return Utf8Character{1, lead};
+
+  const bool leads = ones >= 2 && ones <= 4;
+  char32_t picture = lead & (0x7F >> ones);
+  std::size_t length = 1;
+  for (; length < text.size() && IsContinuation(text[length]); ++length) {
+    if (leads && length == ones) return Utf8Character{length, picture};
+    picture = picture << 6 | (text[length] & 0x3F);
+  }
+  if (leads && length == ones) return Utf8Character{length, picture};
+  if (length == text.size()) return std::nullopt;
+  return Utf8Character{length, std::nullopt};
 }
 
 }  // namespace podesk

@@ -39,4 +39,14 @@ std::optional<char> GlyphFromUnicode(char32_t picture);
 
 std::string GlyphsToUtf8(std::string_view text);
 
+// The character at the front of UTF-8 text.
+struct Utf8Character {
+  std::size_t Length;               // In bytes. A malformed one takes its continuation bytes along.
+  std::optional<char32_t> Picture;  // Nothing if it is malformed.
+};
+
+// Nothing while the text is empty, or while the bytes that may follow it could finish or extend
+// the character.
+std::optional<Utf8Character> FirstUtf8Character(std::string_view text);
+
 }  // namespace podesk

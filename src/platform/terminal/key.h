@@ -6,8 +6,8 @@
 namespace podesk {
 
 // A key press. The low byte is the key's code: a character's own, an extended key's scan code plus
-// 69, or for Alt with a letter the scan code plus 189. Those two ranges overlap, so the bits above
-// tell Alt with a letter apart.
+// 69, or for Alt with a letter the scan code plus 189. Those ranges overlap, so the bits above tell
+// Alt with a letter and a character from 128 up apart.
 enum class Key : std::uint16_t {
   // clang-format off
   Backspace = 8, Tab = 9, Enter = 13, Esc = 27,
@@ -25,14 +25,18 @@ enum class Key : std::uint16_t {
 
 constexpr int KeyCode(Key key) { return static_cast<int>(key) & 0xFF; }
 
+inline constexpr int UpperHalfMark = 0x400;  // Marks the characters from 128 up.
+
 constexpr Key CharacterKey(char character) {
-  return static_cast<Key>(static_cast<unsigned char>(character));
+  const auto code = static_cast<unsigned char>(character);
+  return static_cast<Key>(code < 0x80 ? code : UpperHalfMark | code);
 }
 
 // The printable character that the key types.
 constexpr std::optional<char> TypedCharacter(Key key) {
-  if (key < CharacterKey(' ') || key > CharacterKey('~')) return std::nullopt;
-  return static_cast<char>(key);
+  const bool typed = (key >= CharacterKey(' ') && key <= CharacterKey('~')) ||
+                     (key >= CharacterKey('\x80') && key <= CharacterKey('\xFF'));
+  return typed ? std::optional(static_cast<char>(KeyCode(key))) : std::nullopt;
 }
 
 // Alt with a letter of either case or with a digit; Key::Unknown for any other character.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/terminal/glyphs.h"
+
 namespace podesk {
 namespace {
 
@@ -46,6 +48,13 @@ Key PlainKey(char byte) {
   return CharacterKey(byte);
 }
 
+// A character from 128 up is typed if the records' code page has it.
+Key UpperHalfKey(const Utf8Character& character) {
+  const auto glyph = character.Picture ? GlyphFromUnicode(*character.Picture) : std::nullopt;
+  if (!glyph || static_cast<unsigned char>(*glyph) < 0x80) return Key::Unknown;
+  return CharacterKey(*glyph);
+}
+
 Key WithAlt(Key key) {
   if (key == Key::Enter) return Key::AltEnter;
   if (key == F11) return Key::AltF11;
@@ -66,6 +75,10 @@ bool HasCode(Key key) {
 // The length of the sequence at the start of `rest`, the bytes after an Esc; 0 while unfinished.
 std::size_t SequenceLength(std::string_view rest) {
   const auto once = [&](std::size_t length) { return rest.size() >= length ? length : 0; };
+  if (!rest.empty() && static_cast<unsigned char>(rest[0]) >= 0x80) {
+    const auto character = FirstUtf8Character(rest);
+    return character ? character->Length : 0;
+  }
   if (rest.starts_with("[[")) return once(3);
   if (!rest.starts_with('[') && !rest.starts_with('O')) return once(1);
   for (std::size_t i = 1; i < rest.size(); ++i) {
@@ -85,9 +98,9 @@ Key SequenceKey(std::string_view sequence) {
 std::optional<Decoded> Decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   if (static_cast<unsigned char>(bytes[0]) >= 0x80) {
-    std::size_t length = 1;
-    while (length < bytes.size() && (bytes[length] & 0xC0) == 0x80) ++length;
-    return Decoded{Key::Unknown, length};
+    const auto character = FirstUtf8Character(bytes);
+    if (!character) return std::nullopt;
+    return Decoded{UpperHalfKey(*character), character->Length};
   }
   if (bytes.starts_with("\r\n")) return Decoded{Key::Enter, 2};
   if (bytes[0] != Escape) return Decoded{PlainKey(bytes[0]), 1};
@@ -111,7 +124,9 @@ std::optional<Key> KeyDecoder::Next() {
 
 std::optional<Key> KeyDecoder::Finish() {
   if (bytes_.empty()) return std::nullopt;
-  const std::string rest = std::exchange(bytes_, {}).substr(1);
+  const std::string unfinished = std::exchange(bytes_, {});
+  if (!unfinished.starts_with(Escape)) return ApplyPrefix(Key::Unknown);  // A character cut short.
+  const std::string rest = unfinished.substr(1);
   return ApplyPrefix(rest.empty() ? Key::Esc : SequenceKey(rest));
 }
 
