@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "reports/setup/setup_program.h"
+#include "reports/shared/range_report.h"
 #include "support/golden.h"
 #include "support/rig.h"
 #include "utilities/index_program.h"
@@ -271,6 +272,14 @@ TEST_F(OpenOrderReportTest, PrintsAnAmountThatIsTooWideInFull) {
   Start(3, 1).Press("<Enter*2>NYNA").Press(ToScreen);
   EXPECT_THAT(Printed(), HasSubstr(" 20 12345678901 246913578020 5000-0100"));
   EXPECT_THAT(Printed(), HasSubstr("Order Value:  246913578020.00"));
+}
+
+TEST(RangeReportTest, HeadsADateRangeWithWhatTheBoundsHold) {
+  const SelectionCriterion range{.Field = {.Place = {397, 6}, .Type = SortType::Date},
+                                 .Lower = {.Value = "261229"},
+                                 .Upper = {.Value = "1"}};
+  EXPECT_EQ(BeginningText(range), "12/29/26");
+  EXPECT_EQ(EndingText(range), "  /  /1 ");
 }
 
 TEST_F(OpenOrderReportTest, AnEmptyRangeLeadsBackToTheSelection) {

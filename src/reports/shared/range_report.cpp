@@ -10,7 +10,9 @@ std::string BoundText(const SortField& field, const SelectionValue& bound,
   const std::string& value = bound.Value;
   if (bound.Open) return std::string(openText);
   if (field.Type != SortType::Date) return value;
-  return DateDisplayText(value.substr(2) + value.substr(0, 2));  // From YYMMDD.
+  // A hand-over from a damaged file may hold less than a whole date.
+  const std::string date = FitText(value, 6);
+  return DateDisplayText(date.substr(2) + date.substr(0, 2));  // From YYMMDD.
 }
 
 void ReturnToReportSelection(Frame& frame) {
