@@ -7,6 +7,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/terminal/glyphs.h"
 #include "records/order_line.h"
+#include "records/payables.h"
 
 namespace podesk::entry {
 namespace {
@@ -22,7 +23,7 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
     : GridEditor(frame, tables.LineFields, draft.Lines()),
       tables_(tables),
       draft_(draft),
-      vendor_(draft.VendorRecord()) {
+      vendor_(Vendor::RecordLength) {
   Bind({Key::Esc, Key::Alt1}, [this] { Finish(); });
   if (frame.Common().JobCostInterface) Bind(Key::Alt4, [this] { Finish(); });
   Ignore({Key::Alt2});

@@ -11,8 +11,8 @@ class LineScreen final : public GridEditor {
   // The tables and the draft must outlive the screen.
   LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft& draft);
 
-  // Paints the screen for the order as its header now stands.
-  void Open();
+  // For the order as its header now stands.
+  void Open() override;
 
  private:
   void PaintScreen() override;

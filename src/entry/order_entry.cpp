@@ -55,21 +55,16 @@ class OrderEntry {
     jobCost_.ForgetTypedFields();
   }
 
-  Key VisitLines() {
-    if (draft_.ImportOrderLines()) lines_.ForgetTypedFields();
-    lines_.Open();
-    return lines_.Run();
-  }
-
-  Key VisitJobCost() {
-    jobCost_.Repaint();
-    return jobCost_.Run();
+  static Key Visit(GridEditor& screen) {
+    screen.Open();
+    return screen.Run();
   }
 
   // Until the buyer goes back to the header.
   void VisitRowScreens(Key key) {
     while (key == Key::Alt2 || key == Key::Alt4) {
-      key = key == Key::Alt2 ? VisitLines() : VisitJobCost();
+      if (key == Key::Alt2 && draft_.ImportOrderLines()) lines_.ForgetTypedFields();
+      key = key == Key::Alt2 ? Visit(lines_) : Visit(jobCost_);
     }
     ShowHeader();
   }
@@ -77,19 +72,13 @@ class OrderEntry {
   // What was typed on the row screens and left unchecked is checked there before the order is
   // written. At a fault that screen stays, with the cursor on the field.
   bool RowsPassTheirChecks() {
-    const bool linesOwe = lines_.OwesChecks();
-    if (linesOwe) lines_.Open();
-    if (linesOwe && !lines_.CheckTypedFields()) {
-      VisitRowScreens(lines_.Resume());
+    const bool shown = lines_.OwesChecks() || jobCost_.OwesChecks();
+    for (GridEditor* screen : std::initializer_list<GridEditor*>{&lines_, &jobCost_}) {
+      if (screen->PassesOwedChecks()) continue;
+      VisitRowScreens(screen->Resume());
       return false;
     }
-    const bool jobCostOwes = frame_.Common().JobCostInterface && jobCost_.OwesChecks();
-    if (jobCostOwes) jobCost_.Repaint();
-    if (jobCostOwes && !jobCost_.CheckTypedFields()) {
-      VisitRowScreens(jobCost_.Resume());
-      return false;
-    }
-    if (linesOwe || jobCostOwes) ShowHeader();
+    if (shown) ShowHeader();
     lines_.PassOverDefaultedRows();
     jobCost_.PassOverDefaultedRows();
     return true;

@@ -176,8 +176,6 @@ class FieldEditor {
   // The user has changed the current row, which held `before`, through `field`: its check is owed,
   // and every field that changed is the user's.
   void TakeTyping(int field, const Record& before);
-  // Whether the user typed, picked or copied anything into the row, since it was last forgotten.
-  bool WasTouched(std::int64_t rowNumber) const { return touched_.contains(rowNumber); }
   // The row is the user's, as if typed into, though a check filled it.
   void ClaimRow(std::int64_t rowNumber) { touched_.insert(rowNumber); }
   // The rows that hold only what leaving their fields filled in while they were blank.

@@ -57,6 +57,12 @@ void GridEditor::PaintGrid(std::string_view title, std::string_view headings, in
   }
 }
 
+bool GridEditor::PassesOwedChecks() {
+  if (!OwesChecks()) return true;
+  Open();
+  return CheckTypedFields();
+}
+
 void GridEditor::PassOverDefaultedRows() {
   const std::vector<std::int64_t> passedOver = PassedOverRows();
   if (passedOver.empty()) return;

@@ -19,6 +19,12 @@ class GridEditor : public FieldEditor {
  public:
   // Paints the whole screen.
   void Repaint();
+  // Paints it for the rows as they now stand, before the user comes to it.
+  virtual void Open() { Repaint(); }
+
+  // Runs the checks that the rows owe, on this screen, which opens for them. False when one fails:
+  // the screen then stays, with the cursor on that field, to be resumed.
+  bool PassesOwedChecks();
 
   // Blanks the rows that hold only what leaving their fields filled in while they were blank, so
   // that they are not kept.

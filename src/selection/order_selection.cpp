@@ -93,14 +93,13 @@ class OrderSelection {
   // What was typed on the job-cost screen and left unchecked is checked there before the order is
   // selected. At a fault that screen stays, with the cursor on the field.
   bool JobCostPassesItsChecks() {
-    if (!frame_.Common().JobCostInterface || !jobCost_.OwesChecks()) return true;
-    jobCost_.Repaint();
-    if (!jobCost_.CheckTypedFields()) {
+    const bool shown = jobCost_.OwesChecks();
+    if (!jobCost_.PassesOwedChecks()) {
       screenNo_ = ScreenNo::JobCost;
       resumesJobCost_ = true;
       return false;
     }
-    header_.PaintSelectionScreen(finder_.KeyNumber());
+    if (shown) header_.PaintSelectionScreen(finder_.KeyNumber());
     return true;
   }
 
