@@ -77,9 +77,15 @@ void FieldEditor::Ignore(std::initializer_list<Key> keys) {
 
 void FieldEditor::BindBrowseKeys(std::function<void(int, FieldVisit)> browse) {
   Bind({Key::F7, Key::F8}, [this, browse = std::move(browse)] {
-    touched_.insert(RowNumber(cursor_.Row));
-    typed_.insert({RowNumber(cursor_.Row), cursor_.Field});
-    browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
+    const FieldCursor picked = cursor_;
+    const std::vector<Record> page = PageRows();
+    touched_.insert(RowNumber(picked.Row));
+    browse(picked.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
+    TakeChecksWriting(page);
+    // What the user stepped to is picked, and so the user's.
+    for (int part = 0; part < PartCount(UnitOf(picked.Field)); ++part) {
+      typed_.insert({RowNumber(picked.Row), UnitOf(picked.Field) + part});
+    }
     line_.Restart();
   });
 }
@@ -210,10 +216,12 @@ FieldEditor::Leaving FieldEditor::LeaveChecked() {
   // What leaving a blank row fills in is only a default, until the user types into the row.
   const bool blankRow = Buffer(left.Row).IsBlank();
   if (blankRow) ForgetRow(rowNumber);
+  const std::vector<Record> page = PageRows();
   const int next = LeaveField(left.Field, Visit());
   if (blankRow && !Buffer(left.Row).IsBlank()) passedOver_.insert(rowNumber);
   // A check that has filled the fields up to the very last is as good as typing them full.
   GoOnTo(next, wraps || next > left.Field + 1);
+  TakeChecksWriting(page);
   if (next <= left.Field) return Leaving::Failed;
   if (next <= unitEnd) return Leaving::WentOn;
   // Arriving behind a date checks the date, and a wrong one calls the cursor back into it.
@@ -306,7 +314,8 @@ bool FieldEditor::RunOwedChecks() {
 }
 
 // Whatever else the check fills in, the fields that the user typed into on the page keep what they
-// held.
+// held. A check that refuses leaves the whole page as it found it: what its failure path blanked or
+// filled would otherwise be saved by the next writing key.
 bool FieldEditor::RunLateCheck(int unit) {
   struct Kept {
     FieldCursor Cursor;
@@ -320,6 +329,8 @@ bool FieldEditor::RunLateCheck(int unit) {
       kept.push_back({{row, field}, std::string(Buffer(row)[table_[field].Place])});
     }
   }
+  const std::vector<Record> page = PageRows();
+  const Bookkeeping books{owed_, typed_, touched_, passedOver_};
 
   line_.Restart();
   filled_ = false;
@@ -329,14 +340,64 @@ bool FieldEditor::RunLateCheck(int unit) {
   }
 
   const FieldCursor stop = cursor_;
-  for (const auto& [place, text] : kept) {
-    if (Buffer(place.Row)[table_[place.Field].Place] == text) continue;
-    cursor_ = place;
-    SetText(place.Field, text);
-    Edited(place.Field);
+  if (leaving == Leaving::Failed) {
+    RestorePage(page);
+    std::tie(owed_, typed_, touched_, passedOver_) = books;
+  } else {
+    for (const auto& [place, text] : kept) {
+      typed_.insert({RowNumber(place.Row), place.Field});
+      if (Buffer(place.Row)[table_[place.Field].Place] == text) continue;
+      cursor_ = place;
+      SetText(place.Field, text);
+      Edited(place.Field);
+    }
   }
   cursor_ = stop;
   return leaving != Leaving::Failed;
+}
+
+std::vector<Record> FieldEditor::PageRows() {
+  std::vector<Record> rows;
+  rows.reserve(rowCount_);
+  for (int row = 1; row <= rowCount_; ++row) rows.push_back(Buffer(row));
+  return rows;
+}
+
+void FieldEditor::RestorePage(const std::vector<Record>& page) {
+  for (int row = 1; row <= rowCount_; ++row) {
+    const Record& before = page[row - 1];
+    if (Buffer(row) == before) continue;
+    std::vector<int> changed;
+    for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+      if (Buffer(row)[table_[field].Place] != before[table_[field].Place]) changed.push_back(field);
+    }
+    Buffer(row) = before;
+    ShowRow(row);
+    for (const int field : changed) {
+      cursor_ = {row, field};
+      Edited(field);
+    }
+  }
+}
+
+// A field that a check wrote into is the check's from then on, so that a later check may write it
+// again as Enter would. Only the form that a field's own value takes, zero-filled or as a number,
+// leaves it the user's.
+void FieldEditor::TakeChecksWriting(const std::vector<Record>& page) {
+  for (int row = 1; row <= rowCount_; ++row) {
+    for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+      const TextField place = table_[field].Place;
+      const std::string_view before = page[row - 1][place];
+      const std::string_view now = Buffer(row)[place];
+      if (before != now && !IsFormOf(field, before, now)) typed_.erase({RowNumber(row), field});
+    }
+  }
+}
+
+bool FieldEditor::IsFormOf(int field, std::string_view value, std::string_view form) const {
+  if (ZeroFillNumber(value) == form) return true;
+  return table_[field].Type == FieldType::Decimal && !IsBlank(value) &&
+         NumberValue(value) == NumberValue(form);
 }
 
 void FieldEditor::ForgetTypedFields() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,14 @@ class FieldEditor {
   Leaving LeaveChecked();
   bool RunOwedChecks();
   bool RunLateCheck(int unit);
+  // What the rows of the page hold.
+  std::vector<Record> PageRows();
+  // Puts the rows of the page back as they were, as the user would have seen them.
+  void RestorePage(const std::vector<Record>& page);
+  // Hands to the checks the fields that they changed since the page held `page`.
+  void TakeChecksWriting(const std::vector<Record>& page);
+  // Whether `form` is only `value` as the field keeps it: zero-filled, or the same number.
+  bool IsFormOf(int field, std::string_view value, std::string_view form) const;
   // The whole of a date or an account, or any other field's text, as it stands in `row`.
   std::string ValueIn(const Record& row, int field) const;
   // Such a value with each part zero-filled.
@@ -218,6 +227,8 @@ class FieldEditor {
   std::map<std::pair<std::int64_t, int>, std::string> owed_;
   std::set<std::pair<std::int64_t, int>> typed_;  // Row number and field.
   std::set<std::int64_t> touched_, passedOver_;   // Row numbers.
+  using Bookkeeping =
+      std::tuple<decltype(owed_), decltype(typed_), decltype(touched_), decltype(passedOver_)>;
   bool late_ = false;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;

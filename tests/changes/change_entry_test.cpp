@@ -85,18 +85,18 @@ TEST_F(ChangeEntryTest, TakesWhatIsTypedWithoutInventory) {
 }
 
 // However the cursor left a cell, what was typed into it is checked before the rows are recorded:
-// the tone sounds, and the cursor is on the cell, on its page.
+// the tone sounds, and the cursor is on the cell, on its page, which holds what was typed.
 TEST_F(ChangeEntryTest, NothingTypedIsRecordedUnchecked) {
   company_.Change("APONE", "R0", {{"ledger", "Y"}});
   const struct {
     const char *Keys, *Shown;
     ScreenPlace Place, Cursor;
   } cases[] = {
-      {"12<Enter><Right*3>13<Right*2><F1>", "13/00/00", {5, 43}, {5, 43}},
-      {"12<Enter><Right*3>1<Down><F1>", "01/00/00", {5, 43}, {5, 43}},
+      {"12<Enter><Right*3>13<Right*2><F1>", "13/  /  ", {5, 43}, {5, 43}},
+      {"12<Enter><Right*3>1<Down><F1>", "1 /  /  ", {5, 43}, {5, 43}},
       {"13<Right><F1>", "***** ORDER NOT FOUND *****", {23, 1}, {5, 1}},
-      {"12<Enter>7<Right><F1>", "000000000000000007", {5, 7}, {5, 7}},
-      {"12<Enter>BOLT<Enter>9<Left><F1>", "00009", {5, 37}, {5, 37}},
+      {"12<Enter>7<Right><F1>", "7                 ", {5, 7}, {5, 7}},
+      {"12<Enter>BOLT<Enter>9<Left><F1>", "9    ", {5, 37}, {5, 37}},
       {"<Right*9>9<Right>1<Right><F1>", "G/L ACCT: NOT FOUND", {23, 1}, {5, 77}},
       {"<PgDn><Down>13<Right><PgUp><F1>", "PAGE  2", {1, 73}, {6, 1}},
   };

@@ -269,7 +269,7 @@ TEST_F(ScreensTest, NothingTypedIsSavedUnchecked) {
       {toAccount + "500002<PgDn>", {1, 72}, "PAGE  1", {5, 77}, true},
       {header + "<Alt-4>8<Right><Alt-1><F1>", {19, 42}, "* NOT FOUND *", {5, 1}, true},
       {header + "<Alt-2>NUT<Right><Alt-4>8<Right><Alt-1><F1>", {5, 1}, "NUT ", {5, 1}, true},
-      {"<Alt-A>42<Enter><PgDn*2><Enter*6>13<Up><F1>", {21, 38}, "13/00/00", {21, 38}, true},
+      {"<Alt-A>42<Enter><PgDn*2><Enter*6>13<Up><F1>", {21, 38}, "13/  /  ", {21, 38}, true},
       {"<Alt-A>44<Down><F1>", {6, 10}, "44   ", {6, 10}, true},
       {"<Alt-A>44<Down><Alt-2><Alt-1><F1>", {6, 10}, "44   ", {6, 10}, true}};
   Expect("", cases);

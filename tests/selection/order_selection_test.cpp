@@ -418,11 +418,9 @@ TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions
   EXPECT_EQ(Flag("00042"), 'S');
 }
 
-// However the cursor left a field, what was typed into it is checked before the order goes on to
-// another screen or is selected: the tone sounds, and the cursor is on the field, on its page.
 // However the cursor left a field, what was typed into it is checked at the selection, with no
-// default filled in: the screen of the field shows, with the tone, and after a wrong date the
-// cursor is on its day.
+// default filled in: the screen of the field shows, with the tone and what was typed, and after a
+// wrong date the cursor is on its day.
 TEST_F(JobCostSelectionTest, NothingTypedIsSelectedUnchecked) {
   const auto before = company_.Contents();
   const std::string select(Select), invoice(Invoice);
@@ -432,9 +430,9 @@ TEST_F(JobCostSelectionTest, NothingTypedIsSelectedUnchecked) {
     std::string_view Shown;
     ScreenPlace Place, Cursor;
   } cases[] = {
-      {"<PgDn>INV-7<Enter>13<Down><Alt-2><Alt-1>" + select, "13/00/00", {12, 18}, {12, 21}},
-      {"<PgDn>INV-7<Enter>13<Down>" + select, "13/00/00", {12, 18}, {12, 21}},
-      {blankInvoiceDate + select, "00/00/00", {12, 18}, {12, 21}},
+      {"<PgDn>INV-7<Enter>13<Down><Alt-2><Alt-1>" + select, "13/  /  ", {12, 18}, {12, 21}},
+      {"<PgDn>INV-7<Enter>13<Down>" + select, "13/  /  ", {12, 18}, {12, 21}},
+      {blankInvoiceDate + select, "  /  /  ", {12, 18}, {12, 21}},
       {"<Down>8<Right>" + invoice + select, "NOT FOUND", {7, 24}, {7, 18}},
       {invoice + "<Alt-4>8<Right><Alt-1>" + select, "* NOT FOUND *", {19, 42}, {5, 1}},
       {invoice + "<Alt-4>8<Right><PgDn><Esc>" + select, "PAGE  1", {1, 72}, {5, 1}},
