@@ -40,13 +40,7 @@ class LateChecksTest : public testing::Test {
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00001"}, {"last_cost", "2"}});
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00002"}, {"last_cost", "3"}});
     company_.Add("IVLOC", {{"item", "NUT"}, {"location", "00001"}, {"last_cost", "0.5"}});
-    company_.Add("JCONE", {{"id", "R2"},
-                           {"level1_length", "6"},
-                           {"level1_name", "JOB"},
-                           {"level2_length", "0"},
-                           {"level3_length", "0"},
-                           {"level4_length", "0"},
-                           {"level5_length", "0"}});
+    company_.Add("JCONE", {{"id", "R2"}, {"level1_length", "6"}, {"level1_name", "JOB"}});
     company_.Add("JCONE", {{"id", "R3"}, {"type2_code", "M"}});
     company_.Add("JCJOBMST", {{"job", "000100"}, {"name", "HARBOUR WALL"}});
     company_.Add("JCLVLUNT", {{"unit", "HR"}, {"name", "HOUR"}, {"description", "HOURS"}});
