@@ -29,26 +29,20 @@ std::string ToUtf8(std::string_view glyphs) {
   return text;
 }
 
-// Takes one character off the front of the text.
-char TakeGlyph(std::string_view& text) {
-  const auto taken = FirstUtf8Character(text);
-  if (!taken || !taken->Picture)
-    throw BadCell("the text is not UTF-8; save the file in that encoding");
-  const std::string_view character = text.substr(0, taken->Length);
-  text.remove_prefix(taken->Length);
-  if (character == ZeroBytePicture) return '\0';
-
-  const char32_t picture = *taken->Picture;
-  if (const auto glyph = GlyphFromUnicode(picture)) return *glyph;
-  if (picture < 0xA0) throw BadCell("a tab, line break or other control character is in the cell");
-  throw BadCell(Join("the character ", character, " is not in code page 437"));
-}
-
+// A zero byte comes as its picture of our own, every other byte as the code page pictures it.
 std::string FromUtf8(std::string_view text) {
   if (IsPlainAscii(text)) return std::string(text);
   std::string glyphs;
-  while (!text.empty()) glyphs += TakeGlyph(text);
-  return glyphs;
+  try {
+    for (auto zero = text.find(ZeroBytePicture); zero != std::string_view::npos;
+         zero = text.find(ZeroBytePicture)) {
+      glyphs += GlyphsFromUtf8(text.substr(0, zero)) + '\0';
+      text.remove_prefix(zero + ZeroBytePicture.size());
+    }
+    return glyphs + GlyphsFromUtf8(text);
+  } catch (const NotInCodePage& fault) {
+    throw BadCell(fault.what());
+  }
 }
 
 // Each of the functions below gives nothing for a text that its kind of field cannot hold.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/paths.h"
+#include "platform/terminal/glyphs.h"
 #include "records/catalogue.h"
 #include "records/company_mark.h"
 #include "records/control.h"
@@ -28,7 +29,7 @@ constexpr std::string_view SampleCompanyName = "Larkhollow Pump & Controls";
 std::string SettingsText(const Settings& settings) {
   std::string text(EmbeddedText("settings.toml"));
   for (const auto& [mark, value] : {std::pair{"@CODE@", settings.CompanyCode},
-                                    {"@NAME@", settings.CompanyName},
+                                    {"@NAME@", GlyphsToUtf8(settings.CompanyName)},
                                     {"@DATABASE@", settings.Database}}) {
     text.replace(text.find(mark), Length(mark), (std::ostringstream() << std::quoted(value)).str());
   }

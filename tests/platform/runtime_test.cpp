@@ -63,6 +63,8 @@ TEST(SettingsTest, NamesTheLineOfABadSetting) {
       {"[locks]\nretrys = 1", "line 2: locks.retrys is not a setting"},
       {"[security]\nenabled = 1", "line 2: security.enabled must be true or false"},
       {"[company]\ncode = \"../X\"", "line 2: company.code must be"},
+      {"[company]\nname = \"5 €\"",
+       "line 2: company.name cannot be shown: the character € is not in code page 437"},
       {"[drives]\nXX = \"D\"", "line 2: drives.XX is not a setting"},
       {"[printers]\nLPT1 = { command = \"lp\" }", "line 2: printers.LPT1.command must be a list"},
       {"\n[screen", "line 2: "}};
@@ -72,6 +74,16 @@ TEST(SettingsTest, NamesTheLineOfABadSetting) {
     EXPECT_THAT([&] { LoadSettings(root.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
+}
+
+// The screen shows code page 437; the system gets what was written.
+TEST(SettingsTest, TakesTheCompanyNameInTheCodePageAndAPathAsWritten) {
+  const test::TemporaryFolder root;
+  std::ofstream(SettingsPath(root.Path())) << "[company]\nname = \"Zürich Pumpen ½\"\n"
+                                           << "[printers]\nLPT1 = { file = \"Zürich.prn\" }\n";
+  const Settings settings = LoadSettings(root.Path()).value();
+  EXPECT_EQ(settings.CompanyName, "Z\x81rich Pumpen \xAB");
+  EXPECT_EQ(settings.PrinterPorts.at("LPT1").File, "Z\xC3\xBCrich.prn");
 }
 
 class PromptTest : public testing::Test {

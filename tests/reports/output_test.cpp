@@ -56,11 +56,14 @@ class OutputTest : public testing::Test {
   std::optional<test::Rig> rig_;
 };
 
-TEST_F(OutputTest, AsksAgainForAFileNameThatIsNotPlain) {
+TEST_F(OutputTest, SaysWhyAFileNameIsRefusedAndAsksAgain) {
   EXPECT_THAT(Start().Text(), HasSubstr("OUTPUT SELECTION (Wide):"));
-  for (const char* keys : {"d<Enter>..\\X<Enter>", "a/b<Enter>", "a b;c<Enter>"}) {
-    EXPECT_EQ(rig_->Press(keys).Line(25), "Specify Disk Output File Name:");
+  rig_->Press("d<Enter>");
+  for (const char* name : {"..\\X", "a/b", "a b;c"}) {
+    EXPECT_THAT(rig_->Press(Join(name, "<Enter>")).Line(25),
+                HasSubstr("INVALID FILE NAME - Letters A-Z and digits, no path or blanks"));
     EXPECT_EQ(rig_->Tones(), 1);
+    EXPECT_EQ(rig_->Press("<Enter>").Line(25), "Specify Disk Output File Name:");
   }
   rig_->Press("<Enter>d<Enter>list<Enter>");
   EXPECT_EQ(rig_->WorkFileText("LIST.OUT"), "TEXT\n");

@@ -21,9 +21,12 @@ TEST(SharedCompany, AHostThatJoinsChangesNothingAndTakesTheCompanysCodeAndName) 
   std::unique_ptr<KeyedFile> mark;
   ASSERT_EQ(first.Records().Open(CompanyMark::Path, mark), Status::Ok);
   ASSERT_EQ(mark->StepNext(), Status::Ok);
-  ASSERT_EQ(mark->Update(Record(mark->CurrentRecord()).Set(CompanyMark::Code, "EAST").Bytes()),
-            Status::Ok);
-  EXPECT_EQ(first.AnotherHost().Paths().PathOf("POHDR"), "C:\\EAST\\POHDR");
+  Record renamed(mark->CurrentRecord());
+  renamed.Set(CompanyMark::Code, "EAST").Set(CompanyMark::Name, "Z\x81rich");
+  ASSERT_EQ(mark->Update(renamed.Bytes()), Status::Ok);
+  TestCompany third = first.AnotherHost();
+  EXPECT_EQ(third.Paths().PathOf("POHDR"), "C:\\EAST\\POHDR");
+  EXPECT_EQ(third.Installation().CompanyName, "Z\x81rich");
 }
 
 TEST(SharedCompany, AServerThatDiesInAUnitEndsTheWorkstationWithNothingOfTheUnitWritten) {

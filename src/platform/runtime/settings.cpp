@@ -12,6 +12,7 @@
 #include "platform/store/postgres_address.h"
 #include "platform/store/postgres_store.h"
 #include "platform/store/suite_path.h"
+#include "platform/terminal/glyphs.h"
 
 namespace podesk {
 namespace {
@@ -60,6 +61,17 @@ class Section {
     value = Exact<std::string>(key, "must be a text in quotes").value_or(value);
   }
 
+  // For a text that the screen shows, and so must be in the code page of records.
+  void ReadShown(const std::string& key, std::string& value) {
+    std::string text = value;
+    Read(key, text);
+    try {
+      value = GlyphsFromUtf8(text);
+    } catch (const NotInCodePage& fault) {
+      Refuse(key, Join("cannot be shown: ", fault.what()));
+    }
+  }
+
   void Read(const std::string& key, std::vector<std::string>& words) {
     const toml::node* node = Take(key);
     if (node == nullptr) return;
@@ -99,7 +111,7 @@ void ReadCompany(Section& company, Settings& settings) {
   if (!IsPlainFileName(settings.CompanyCode) || settings.CompanyCode.size() > 8) {
     company.Refuse("code", "must be 1 to 8 letters or digits");
   }
-  company.Read("name", settings.CompanyName);
+  company.ReadShown("name", settings.CompanyName);
   company.Read("database", settings.Database);
   if (settings.Database.empty()) return;
   if (const auto fault = FaultInPostgresAddress(settings.Database)) {

@@ -15,8 +15,8 @@ namespace podesk {
 // each.
 struct Settings {
   std::string CompanyCode = "CO1";
-  std::string CompanyName = "My Company";
-  std::string Database;  // Empty for the SQLite database in the data root.
+  std::string CompanyName = "My Company";  // In the code page of records, as the screen has it.
+  std::string Database;                    // Empty for the SQLite database in the data root.
 
   int Foreground = 7, Background = 1;
   int Accent = 14, SecondAccent = 13, ReverseAccent = 4, Field = 11;

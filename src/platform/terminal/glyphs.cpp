@@ -16,6 +16,23 @@ static_assert(BelowBlank.size() == 32 && From128.size() == 128);
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// Takes one character off the front of the text.
+char TakeGlyph(std::string_view& text) {
+  const auto taken = FirstUtf8Character(text);
+  if (!taken || !taken->Picture) {
+    throw NotInCodePage("the text is not UTF-8; save the file in that encoding");
+  }
+  const std::string_view character = text.substr(0, taken->Length);
+  text.remove_prefix(taken->Length);
+  const char32_t picture = *taken->Picture;
+  if (const auto glyph = GlyphFromUnicode(picture)) return *glyph;
+  if (picture < 0xA0) {
+    throw NotInCodePage("a tab, line break or other control character is in the text");
+  }
+  throw NotInCodePage(
+      std::string("the character ").append(character).append(" is not in code page 437"));
+}
+
 }  // namespace
 
 char32_t GlyphToUnicode(char glyph) {
@@ -47,6 +64,12 @@ std::string GlyphsToUtf8(std::string_view text) {
     add(picture < 0x80 ? picture : 0x80 | (picture & 0x3F));
   }
   return bytes;
+}
+
+std::string GlyphsFromUtf8(std::string_view text) {
+  std::string glyphs;
+  while (!text.empty()) glyphs += TakeGlyph(text);
+  return glyphs;
 }
 
 std::optional<Utf8Character> FirstUtf8Character(std::string_view text) {

@@ -3,6 +3,7 @@
 // Text on the screen, in records and in printouts is in code page 437, one byte a character.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,16 @@ char32_t GlyphToUnicode(char glyph);
 std::optional<char> GlyphFromUnicode(char32_t picture);
 
 std::string GlyphsToUtf8(std::string_view text);
+
+// Says why text cannot be had in the code page, but not where it stands.
+class NotInCodePage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each character of UTF-8 text as the code whose picture it is. Throws NotInCodePage for text that
+// is not UTF-8, for a control character, and for a character that the code page lacks.
+std::string GlyphsFromUtf8(std::string_view text);
 
 // The character at the front of UTF-8 text.
 struct Utf8Character {

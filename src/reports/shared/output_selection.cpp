@@ -7,6 +7,8 @@ namespace podesk::reports {
 namespace {
 
 constexpr int ScreenMargin = 2, PaperMargin = 5;
+constexpr std::string_view FileNameRefused =
+    "INVALID FILE NAME - Letters A-Z and digits, no path or blanks  <Enter>=Continue";
 
 std::string_view WidthText(PrintWidth width) {
   if (width == PrintWidth::Wide) return "(Wide):";
@@ -78,6 +80,7 @@ class OutputSelection {
       runtime_.SoundAttentionTone();
       std::string name = UpperCase(EditField(runtime_, prompt).value_or(""));
       if (name.empty() || IsPlainFileName(name)) return name;
+      frame_.WaitAtMessage(FileNameRefused);
     }
   }
 
