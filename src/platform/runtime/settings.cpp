@@ -68,7 +68,7 @@ class Section {
     try {
       value = GlyphsFromUtf8(text);
     } catch (const NotInCodePage& fault) {
-      Refuse(key, Join("cannot be shown: ", fault.what()));
+      Refuse(key, Join("cannot be shown: ", fault.what(), "; write it without that"));
     }
   }
 
