@@ -317,18 +317,7 @@ bool FieldEditor::RunOwedChecks() {
 // held. A check that refuses leaves the whole page as it found it: what its failure path blanked or
 // filled would otherwise be saved by the next writing key.
 bool FieldEditor::RunLateCheck(int unit) {
-  struct Kept {
-    FieldCursor Cursor;
-    std::string Text;
-  };
-  std::vector<Kept> kept;
-  for (int row = 1; row <= rowCount_; ++row) {
-    for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
-      const bool checked = row == cursor_.Row && UnitOf(field) == unit;
-      if (checked || !typed_.contains({RowNumber(row), field})) continue;
-      kept.push_back({{row, field}, std::string(Buffer(row)[table_[field].Place])});
-    }
-  }
+  const FieldCursor checked{cursor_.Row, unit};
   const std::vector<Record> page = PageRows();
   const Bookkeeping books{owed_, typed_, touched_, passedOver_};
 
@@ -344,16 +333,26 @@ bool FieldEditor::RunLateCheck(int unit) {
     RestorePage(page);
     std::tie(owed_, typed_, touched_, passedOver_) = books;
   } else {
-    for (const auto& [place, text] : kept) {
-      typed_.insert({RowNumber(place.Row), place.Field});
-      if (Buffer(place.Row)[table_[place.Field].Place] == text) continue;
-      cursor_ = place;
-      SetText(place.Field, text);
-      Edited(place.Field);
-    }
+    PutBackTyped(page, std::get<1>(books), checked);
   }
   cursor_ = stop;
   return leaving != Leaving::Failed;
+}
+
+void FieldEditor::PutBackTyped(const std::vector<Record>& page, const FieldPlaces& typed,
+                               FieldCursor checked) {
+  for (int row = 1; row <= rowCount_; ++row) {
+    for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+      const bool own = row == checked.Row && UnitOf(field) == checked.Field;
+      if (own || !typed.contains({RowNumber(row), field})) continue;
+      typed_.insert({RowNumber(row), field});
+      const std::string_view text = page[row - 1][table_[field].Place];
+      if (Buffer(row)[table_[field].Place] == text) continue;
+      cursor_ = {row, field};
+      SetText(field, text);
+      Edited(field);
+    }
+  }
 }
 
 std::vector<Record> FieldEditor::PageRows() {

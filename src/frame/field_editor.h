@@ -187,6 +187,7 @@ class FieldEditor {
 
  private:
   enum class Leaving { Failed, WentOn, Passed };
+  using FieldPlaces = std::set<std::pair<std::int64_t, int>>;  // Row number and field.
 
   // Leaves the current field as Enter does. Tells whether the cursor stayed in the field or went
   // back, went on to the next part of the same date or account, or left it behind.
@@ -197,6 +198,9 @@ class FieldEditor {
   std::vector<Record> PageRows();
   // Puts the rows of the page back as they were, as the user would have seen them.
   void RestorePage(const std::vector<Record>& page);
+  // Puts back what the page held in the fields that were `typed`, but in the unit that was
+  // `checked`, and keeps them the user's.
+  void PutBackTyped(const std::vector<Record>& page, const FieldPlaces& typed, FieldCursor checked);
   // Hands to the checks the fields that they changed since the page held `page`.
   void TakeChecksWriting(const std::vector<Record>& page);
   // Whether `form` is only `value` as the field keeps it: zero-filled, or the same number.
@@ -225,8 +229,8 @@ class FieldEditor {
   bool redirected_ = false;  // ArriveAt sent the cursor elsewhere on its last arrival.
   // By row number and first part: the fields whose check is owed, with what each held before.
   std::map<std::pair<std::int64_t, int>, std::string> owed_;
-  std::set<std::pair<std::int64_t, int>> typed_;  // Row number and field.
-  std::set<std::int64_t> touched_, passedOver_;   // Row numbers.
+  FieldPlaces typed_;
+  std::set<std::int64_t> touched_, passedOver_;  // Row numbers.
   using Bookkeeping =
       std::tuple<decltype(owed_), decltype(typed_), decltype(touched_), decltype(passedOver_)>;
   bool late_ = false;
