@@ -2,12 +2,8 @@
 // family of data-entry screens: order entry's header, lines and job cost, the line changes, and the
 // selection's job cost.
 
-#include <gmock/gmock.h>
-
+#include "entry/entry_fixture.h"
 #include "records/inventory.h"
-#include "records/order_header.h"
-#include "records/order_line.h"
-#include "support/rig.h"
 
 namespace podesk {
 namespace {
@@ -20,19 +16,13 @@ const std::string JobCost = NewOrder + "<Alt-4>";
 const std::string ChosenOrder = "<Alt-I>42<F1><PgDn>INV-7<Enter*5><Alt-4>";
 const std::string Select = "<Alt-1><Alt-S><F1>";
 
-// Order 42 of vendor 42 ships to the depot. Bolts cost 2 in the warehouse and 3 in the yard; nuts
-// are found by their description. Jobs have no levels below them.
-class LateChecksTest : public testing::Test {
+// Order 42 ships to the depot, and its one line is balanced by a job-cost row. Bolts cost 2 in the
+// warehouse and 3 in the yard; nuts are found by their description.
+class LateChecksTest : public entry::EntryTest {
  protected:
   LateChecksTest() {
-    company_.Change("APONE", "R0", {{"inventory", "Y"}, {"job_cost", "Y"}});
-    company_.Add("APCLASS", {{"key", "00001"}, {"name", "TRADE"}, {"cash_account", "10000100"}});
-    company_.Add("APBRANCH", {{"key", "00002"}, {"name", "DEPOT"}});
-    company_.Add("APVEND", {{"key", "00042"},
-                            {"name", "AMERICAN STEEL"},
-                            {"class", "00001"},
-                            {"branch", "00002"},
-                            {"location", "00001"}});
+    UseJobCost();
+    company_.Change("APONE", "R0", {{"inventory", "Y"}});
     company_.Add("IVLOCD", {{"key", "00001"}, {"description", "WAREHOUSE"}});
     company_.Add("IVLOCD", {{"key", "00002"}, {"description", "YARD"}});
     company_.Add("IVMAST", {{"item", "BOLT"}, {"description", "HEX BOLT"}, {"type", "N"}});
@@ -40,42 +30,16 @@ class LateChecksTest : public testing::Test {
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00001"}, {"last_cost", "2"}});
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00002"}, {"last_cost", "3"}});
     company_.Add("IVLOC", {{"item", "NUT"}, {"location", "00001"}, {"last_cost", "0.5"}});
-    company_.Add("JCONE", {{"id", "R2"}, {"level1_length", "6"}, {"level1_name", "JOB"}});
-    company_.Add("JCONE", {{"id", "R3"}, {"type2_code", "M"}});
-    company_.Add("JCJOBMST", {{"job", "000100"}, {"name", "HARBOUR WALL"}});
-    company_.Add("JCLVLUNT", {{"unit", "HR"}, {"name", "HOUR"}, {"description", "HOURS"}});
     company_.Add("JCLVLUNT", {{"unit", "W"}, {"name", "WEEK"}, {"description", "WEEKS"}});
-    company_.Add("POHDR", {{"order", "00042"},
-                           {"vendor", "00042"},
-                           {"vendor_name", "AMERICAN STEEL"},
-                           {"ship_to", "00002"},
-                           {"ship_to_name", "DEPOT"},
-                           {"status", "NP"},
-                           {"class", "00001"},
-                           {"cash_account", "10000100"},
-                           {"order_date", "030126"},
-                           {"required_date", "040126"},
-                           {"cancel_date", "123199"},
-                           {"amount_factor", "1"},
-                           {"drop_ship", "1"}});
-    company_.Add("POLIN", {{"order", "00042"},
-                           {"item", "BOLT"},
-                           {"location", "00001"},
-                           {"required_date", "040126"},
-                           {"unit_cost", "2"},
-                           {"ordered", "5"},
-                           {"remaining", "5"},
-                           {"to_receive", "5"}});
+    AddOrder("00042", "NP");
+    company_.Change("POHDR", "00042", {{"ship_to", "00002"}, {"ship_to_name", "DEPOT"}});
     company_.Add("POJC", {{"order", "00042"},
-                          {"job_key", "000100"},
+                          {"job_key", "0000070010"},
                           {"cost_type", "M"},
                           {"amount_ordered", "10"},
                           {"amount_remaining", "10"},
                           {"amount_to_receive", "10"}});
   }
-
-  test::TestCompany company_;
-  test::Rig rig_{company_};
 };
 
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
@@ -92,13 +56,13 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        OrderLine::Description, "HEX BOLT"},
       {"ORDLOAD", Lines + "BOLT<Enter><Right>0401269<Left*4>2<Enter><Left>1<Right><Alt-1><F1>",
        "POLIN", OrderLine::UnitCost, "2"},
-      {"ORDLOAD", JobCost + "100<Enter>M<Right>ABC<Left>HR<Left>W<Right><Alt-1><F1>", "POJC",
+      {"ORDLOAD", JobCost + "7<Enter>10<Enter>M<Right>ABC<Left>CY<Left>W<Right><Alt-1><F1>", "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"ITEMCHG", "42<Enter><Right>CAP<Enter><Left*2>BOLT<Right><F1>", "POTRAN",
        PendingChange::Description, "HEX BOLT"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Right*4>9<Left*4>2<Enter><Left>1<Right><F1>", "POTRAN",
        PendingChange::UnitCost, "2"},
-      {"PICKLOAD", ChosenOrder + "<Right*3>ABC<Left>HR<Left>W<Right>" + Select, "POJC",
+      {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
   };
   for (const auto& [program, keys, file, place, stored] : cases) {
@@ -133,9 +97,9 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        "9    ",
        {5, 29},
        "<Alt-1><F1>"},
-      {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 2}, "8     ", {5, 2}, "<Alt-1><F1>"},
+      {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 1}, "8     ", {5, 1}, "<Alt-1><F1>"},
       {"ITEMCHG", "42<Enter>BOLT<Enter>9<Right><F1>", {5, 37}, "9    ", {5, 37}, "<F1>"},
-      {"PICKLOAD", ChosenOrder + "<Right>Q<Down>" + Select, {5, 9}, "Q", {5, 9}, Select},
+      {"PICKLOAD", ChosenOrder + "<Right*2>Q<Down>" + Select, {5, 13}, "Q", {5, 13}, Select},
   };
   for (const auto& [program, keys, place, shown, cursor, again] : cases) {
     SCOPED_TRACE(keys);
