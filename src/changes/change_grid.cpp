@@ -54,7 +54,7 @@ ChangeGrid::ChangeGrid(Frame& frame, const ChangeScreen& screen, PagedRows& rows
   Bind(Key::F3, [this] { CopyCellFromAbove(); });
   Bind(Key::F4, [this] { ShowFullDescriptions(ChangeColumn::Description); });
   Ignore({Key::F5, Key::F6, Key::F9, Key::F10});
-  BindBrowseKeys([this](int field, FieldVisit visit) { BrowseColumn(field, visit); });
+  BindBrowseKeys([this](int field, FieldVisit visit) { return BrowseColumn(field, visit); });
   Bind(Key::HotKey, [this] { ZoomCurrentField(0); });
   Bind(Key::End, [this] { GoToLastCellOrPage(); });
   Bind(Key::Esc, [this] { Escape(); });

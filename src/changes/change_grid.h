@@ -52,7 +52,8 @@ class ChangeGrid final : public GridEditor {
 
   int LeaveField(int field, FieldVisit visit) override { return RunColumnCheck(field, visit); }
   int RunColumnCheck(int field, FieldVisit visit);
-  void BrowseColumn(int field, FieldVisit visit);
+  // False when the check refuses the code stepped to.
+  bool BrowseColumn(int field, FieldVisit visit);
   const Record* LookUpCellValue(Slot slot, int field, FieldVisit visit);
 
   bool LookUpOrderForChanges(FieldVisit visit);

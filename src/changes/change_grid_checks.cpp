@@ -40,22 +40,17 @@ int ChangeGrid::RunColumnCheck(int field, FieldVisit visit) {
   return field + 1;
 }
 
-void ChangeGrid::BrowseColumn(int field, FieldVisit visit) {
+bool ChangeGrid::BrowseColumn(int field, FieldVisit visit) {
   const bool inventory = Owner().Common().InventoryInterface;
   Edited(field);
-  if (field == ChangeColumn::Order) {
-    LookUpOrderForChanges(visit);
-  } else if (field == ChangeColumn::Item && inventory) {
-    LookUpItemForChanges(visit);
-  } else if (field == ChangeColumn::Description && inventory) {
-    LookUpItemByDescription(visit);
-  } else if (field == ChangeColumn::Location && HasStockItem()) {
-    LookUpLocationAndCost(visit);
-  } else if ((field == ChangeColumn::Account || field == ChangeColumn::SubAccount) && HasChart()) {
-    CheckLedgerAccount(visit);
-  } else {
-    Refuse();
+  if (field == ChangeColumn::Order) return LookUpOrderForChanges(visit);
+  if (field == ChangeColumn::Item && inventory) return LookUpItemForChanges(visit);
+  if (field == ChangeColumn::Description && inventory) return LookUpItemByDescription(visit);
+  if (field == ChangeColumn::Location && HasStockItem()) return LookUpLocationAndCost(visit);
+  if ((field == ChangeColumn::Account || field == ChangeColumn::SubAccount) && HasChart()) {
+    return CheckLedgerAccount(visit);
   }
+  return RefuseToBrowse();
 }
 
 // Leaves the code found in the cell, or with the tone the code that was looked for.
@@ -120,6 +115,8 @@ void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
       .Set(ItemKey, item[Item::Key])
       .Set(Description, item[Item::Description])
       .Set(ItemTypeFlag, item[Item::Type]);
+  FilledFromFile(ChangeColumn::Item);
+  FilledFromFile(ChangeColumn::Description);
   ShowRow(row);
   // An item that is only browsed past must leave nothing behind in the next row.
   if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
@@ -162,8 +159,11 @@ void ChangeGrid::DefaultUnitCost(const Record& itemLocation) {
   if (source != 'L' && source != 'S') return;
   const double cost =
       itemLocation[source == 'L' ? ItemLocation::LastCost : ItemLocation::StandardCost];
-  if (!IsNegligible(cost) && cost != NumberValue(Text(ChangeColumn::UnitCost))) {
-    StoreNumberInField(ChangeColumn::UnitCost, cost);
+  if (IsNegligible(cost)) return;
+  // A cost that reads as the location's own is the location's as much as one written.
+  if (cost == NumberValue(Text(ChangeColumn::UnitCost)) ||
+      StoreNumberInField(ChangeColumn::UnitCost, cost)) {
+    FilledFromFile(ChangeColumn::UnitCost);
   }
 }
 

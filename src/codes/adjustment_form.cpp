@@ -26,7 +26,7 @@ std::string TypeText(char letter) {
 AdjustmentForm::AdjustmentForm(Frame& frame, MaintenanceScreen& screen)
     : RecordForm(frame, screen, frame.File(Slot::Transactions),
                  {"Change", "Inquire", "First", "Last", "Next", "Prior"}) {
-  BindBrowseKeys([this](int field, FieldVisit visit) { LookUpVendor(field, visit); });
+  BindBrowseKeys([this](int field, FieldVisit visit) { return LookUpVendor(field, visit); });
   ShowInformationBox({});
 }
 
@@ -87,13 +87,17 @@ void AdjustmentForm::ShowVendor(const Record& vendor) {
   SetText(VendorName, vendor[Vendor::Address.Name]);
 }
 
-void AdjustmentForm::LookUpVendor(int field, FieldVisit visit) {
-  if (field != VendorKey && field != VendorName) return Refuse();
+bool AdjustmentForm::LookUpVendor(int field, FieldVisit visit) {
+  if (field != VendorKey && field != VendorName) return RefuseToBrowse();
   const SlotFile vendors = Owner().File(Slot::Vendors);
   const Record* vendor = field == VendorKey ? LookupCodeField(vendors, ByCode, CodeIn(field), visit)
                                             : LookupCodeField(vendors, ByName, Text(field), visit);
-  if (vendor == nullptr) return Refuse();
+  if (vendor == nullptr) {
+    Refuse();
+    return false;
+  }
   ShowVendor(*vendor);
+  return true;
 }
 
 // A date may be left out, and one that the user has not touched stays as it is stored.

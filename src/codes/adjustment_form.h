@@ -18,7 +18,7 @@ class AdjustmentForm final : public RecordForm {
   void ShowInformationBox(const Record& transaction);
   void ShowVendorName();
   void ShowVendor(const Record& vendor);
-  void LookUpVendor(int field, FieldVisit visit);
+  bool LookUpVendor(int field, FieldVisit visit);
   bool CheckDate(int monthField);
 
   int previousField_ = 0;

@@ -108,12 +108,17 @@ int HeaderScreen::CheckVendorKey(int field, FieldVisit visit) {
   const Record* vendor =
       LookUpAddress(Owner().File(Slot::Vendors), Vendor::Address, Field::VendorKey, field, visit);
   if (vendor == nullptr) return field;
-  header_.Set(OrderHeader::VendorBlock.Whole, (*vendor)[Vendor::Address.Whole])
-      .Set(OrderHeader::Terms, (*vendor)[Vendor::Terms])
-      .Set(OrderHeader::Fob, (*vendor)[Vendor::Fob])
-      .Set(OrderHeader::ShipVia, (*vendor)[Vendor::ShipVia])
-      .Set(OrderHeader::BranchKey, (*vendor)[Vendor::BranchKey])
-      .Set(OrderHeader::ClassKey, (*vendor)[Vendor::ClassKey]);
+  static constexpr std::pair<TextField, TextField> FromVendor[] = {
+      {OrderHeader::VendorBlock.Whole, Vendor::Address.Whole},
+      {OrderHeader::Terms, Vendor::Terms},
+      {OrderHeader::Fob, Vendor::Fob},
+      {OrderHeader::ShipVia, Vendor::ShipVia},
+      {OrderHeader::BranchKey, Vendor::BranchKey},
+      {OrderHeader::ClassKey, Vendor::ClassKey}};
+  for (const auto& [place, source] : FromVendor) {
+    header_.Set(place, (*vendor)[source]);
+    FilledFromFile(place);
+  }
   ShowFields();
   ShowDescriptions();
   return Field::ShipToKey;
@@ -140,6 +145,7 @@ void HeaderScreen::SetShipTo(const Record* source, const AddressFields& address)
   if (source != nullptr) {
     header_.Set(OrderHeader::ShipToBlock.Whole, (*source)[address.Whole])
         .Set(OrderHeader::ShipToBlock.Key, (*source)[Branch::Address.Key]);
+    FilledFromFile(OrderHeader::ShipToBlock.Whole);
   }
   ShowFields();
 }

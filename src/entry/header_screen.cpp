@@ -27,7 +27,8 @@ HeaderScreen::HeaderScreen(Frame& frame, const EntryScreenTables& tables, OrderD
   Bind(Key::HotKey, [this] { HotKeyWindow(); });
   Ignore({Key::F3, Key::F5, Key::Alt1});
   BindBrowseKeys([this](int field, FieldVisit visit) {
-    if (!DispatchFieldCheck(field, visit)) Refuse();
+    const std::optional<int> next = DispatchFieldCheck(field, visit);
+    return next ? *next != field : RefuseToBrowse();
   });
 }
 

@@ -88,6 +88,8 @@ bool LineScreen::CheckItemAgain() {
 void LineScreen::TakeItem(const Record& item, FieldVisit visit) {
   SetText(Field::ItemKey, item[Item::Key]);
   SetText(Field::Description, item[Item::Description]);
+  FilledFromFile(Field::ItemKey);
+  FilledFromFile(Field::Description);
   Row().Set(InRow(OrderLine::ItemTypeFlag), item[Item::Type]);
   // An item that is only browsed past must leave nothing behind in the next row.
   if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
@@ -134,10 +136,11 @@ bool LineScreen::CheckItemLocation(FieldVisit visit) {
   ShowLocation(name != nullptr ? (*name)[LocationName::Description] : "",
                (*stock)[ItemLocation::OnHand], ComputeAvailableQuantity(Owner(), *stock));
   const auto cost = DefaultUnitCost(Owner(), *stock);
-  if (cost && *cost != Row()[InRow(OrderLine::UnitCost)] &&
-      StoreNumberInField(Field::UnitCost, *cost)) {
-    UpdateSubtotal();
-  }
+  if (!cost) return true;
+  // A cost that reads as the location's own is the location's as much as one written.
+  const bool same = *cost == Row()[InRow(OrderLine::UnitCost)];
+  if (same || StoreNumberInField(Field::UnitCost, *cost)) FilledFromFile(Field::UnitCost);
+  if (!same) UpdateSubtotal();
   return true;
 }
 

@@ -41,7 +41,8 @@ LineScreen::LineScreen(Frame& frame, const EntryScreenTables& tables, OrderDraft
   });
   Bind(Key::HotKey, [this] { ZoomCurrentField(ScreenNumber); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
-    if (!DispatchFieldCheck(field, visit)) Refuse();
+    const std::optional<int> next = DispatchFieldCheck(field, visit);
+    return next ? *next != field : RefuseToBrowse();
   });
   Guard({Key::Left, Key::Up, Key::Down, Key::Home, Key::End, Key::PgUp, Key::PgDn, Key::Esc,
          Key::Alt1, Key::F9},

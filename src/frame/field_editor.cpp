@@ -1,7 +1,7 @@
 #include "frame/field_editor.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "common/dates.h"
 #include "common/numbers.h"
@@ -75,16 +75,23 @@ void FieldEditor::Ignore(std::initializer_list<Key> keys) {
   Bind(keys, [] {});
 }
 
-void FieldEditor::BindBrowseKeys(std::function<void(int, FieldVisit)> browse) {
+void FieldEditor::BindBrowseKeys(std::function<bool(int, FieldVisit)> browse) {
   Bind({Key::F7, Key::F8}, [this, browse = std::move(browse)] {
-    const FieldCursor picked = cursor_;
+    const FieldCursor picked{cursor_.Row, UnitOf(cursor_.Field)};
+    const std::int64_t rowNumber = RowNumber(picked.Row);
     const std::vector<Record> page = PageRows();
-    touched_.insert(RowNumber(picked.Row));
-    browse(picked.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
-    TakeChecksWriting(page);
-    // What the user stepped to is picked, and so the user's.
-    for (int part = 0; part < PartCount(UnitOf(picked.Field)); ++part) {
-      typed_.insert({RowNumber(picked.Row), UnitOf(picked.Field) + part});
+    marks_.Touch(rowNumber);
+    fromFile_.clear();
+    const bool passed =
+        browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
+    TakeChecksWriting(page, picked);
+    // What the user stepped to is picked, and so the user's. A code that its check refuses still
+    // owes that check, from what the field held before the step.
+    for (int part = 0; part < PartCount(picked.Field); ++part) {
+      marks_.Type({rowNumber, picked.Field + part});
+    }
+    if (!passed && OwesCheck(picked.Field)) {
+      marks_.Owe({rowNumber, picked.Field}, ValueIn(page[picked.Row - 1], picked.Field));
     }
     line_.Restart();
   });
@@ -192,7 +199,7 @@ bool FieldEditor::CheckDateField(int monthField) {
   const auto parts = {monthField, monthField + 1, monthField + 2};
   for (const int part : parts) SetText(part, ZeroPadNumber(Text(part), 2));
   if (Date::FromText(Text(monthField) + Text(monthField + 1) + Text(monthField + 2))) {
-    owed_.erase({RowNumber(cursor_.Row), monthField});
+    marks_.Settle({RowNumber(cursor_.Row), monthField});
     return true;
   }
 
@@ -215,18 +222,19 @@ FieldEditor::Leaving FieldEditor::LeaveChecked() {
   const bool wraps = wrapsAtEnd_ || filled_;
   // What leaving a blank row fills in is only a default, until the user types into the row.
   const bool blankRow = Buffer(left.Row).IsBlank();
-  if (blankRow) ForgetRow(rowNumber);
+  if (blankRow) marks_.ForgetRow(rowNumber);
   const std::vector<Record> page = PageRows();
+  fromFile_.clear();
   const int next = LeaveField(left.Field, Visit());
-  if (blankRow && !Buffer(left.Row).IsBlank()) passedOver_.insert(rowNumber);
+  if (blankRow && !Buffer(left.Row).IsBlank()) marks_.PassOver(rowNumber);
   // A check that has filled the fields up to the very last is as good as typing them full.
   GoOnTo(next, wraps || next > left.Field + 1);
-  TakeChecksWriting(page);
+  TakeChecksWriting(page, {left.Row, unit});
   if (next <= left.Field) return Leaving::Failed;
   if (next <= unitEnd) return Leaving::WentOn;
   // Arriving behind a date checks the date, and a wrong one calls the cursor back into it.
   if (redirected_ && cursor_.Row == left.Row && cursor_.Field <= unitEnd) return Leaving::Failed;
-  owed_.erase({rowNumber, unit});
+  marks_.Settle({rowNumber, unit});
   return Leaving::Passed;
 }
 
@@ -300,15 +308,14 @@ bool FieldEditor::CheckTypedFields() {
 }
 
 bool FieldEditor::RunOwedChecks() {
-  while (!owed_.empty()) {
-    const auto [owed, before] = *owed_.begin();
-    const auto [rowNumber, unit] = owed;
-    cursor_ = {ShowRowNumber(rowNumber), unit};
+  while (const auto owed = marks_.FirstOwed()) {
+    const int unit = owed->Unit.Field;
+    cursor_ = {ShowRowNumber(owed->Unit.RowNumber), unit};
     // Back to what it held, if only in another form, the field takes that form again.
-    const bool back = StoredForm(unit, Value(unit)) == StoredForm(unit, before);
-    if (back && Value(unit) != before) SpreadText(unit, before);
+    const bool back = StoredForm(unit, Value(unit)) == StoredForm(unit, owed->Before);
+    if (back && Value(unit) != owed->Before) SpreadText(unit, owed->Before);
     if (!back && !Buffer(cursor_.Row).IsBlank() && !RunLateCheck(unit)) return false;
-    owed_.erase(owed);
+    marks_.Settle(owed->Unit);
   }
   return true;
 }
@@ -319,7 +326,7 @@ bool FieldEditor::RunOwedChecks() {
 bool FieldEditor::RunLateCheck(int unit) {
   const FieldCursor checked{cursor_.Row, unit};
   const std::vector<Record> page = PageRows();
-  const Bookkeeping books{owed_, typed_, touched_, passedOver_};
+  const BuyerMarks before = marks_;
 
   line_.Restart();
   filled_ = false;
@@ -331,21 +338,21 @@ bool FieldEditor::RunLateCheck(int unit) {
   const FieldCursor stop = cursor_;
   if (leaving == Leaving::Failed) {
     RestorePage(page);
-    std::tie(owed_, typed_, touched_, passedOver_) = books;
+    marks_ = before;
   } else {
-    PutBackTyped(page, std::get<1>(books), checked);
+    PutBackTyped(page, before, checked);
   }
   cursor_ = stop;
   return leaving != Leaving::Failed;
 }
 
-void FieldEditor::PutBackTyped(const std::vector<Record>& page, const FieldPlaces& typed,
+void FieldEditor::PutBackTyped(const std::vector<Record>& page, const BuyerMarks& before,
                                FieldCursor checked) {
   for (int row = 1; row <= rowCount_; ++row) {
     for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
       const bool own = row == checked.Row && UnitOf(field) == checked.Field;
-      if (own || !typed.contains({RowNumber(row), field})) continue;
-      typed_.insert({RowNumber(row), field});
+      if (own || !before.IsTyped({RowNumber(row), field})) continue;
+      marks_.Type({RowNumber(row), field});
       const std::string_view text = page[row - 1][table_[field].Place];
       if (Buffer(row)[table_[field].Place] == text) continue;
       cursor_ = {row, field};
@@ -379,17 +386,37 @@ void FieldEditor::RestorePage(const std::vector<Record>& page) {
   }
 }
 
-// A field that a check wrote into is the check's from then on, so that a later check may write it
-// again as Enter would. Only the form that a field's own value takes, zero-filled or as a number,
-// leaves it the user's.
-void FieldEditor::TakeChecksWriting(const std::vector<Record>& page) {
+// A field that a check changed is the check's from then on, so that a later check may write it
+// again as Enter would; so is one into which it wrote what a file holds, even where that reads as
+// before, unless something wrote over it again. Only the form that a field's own value takes,
+// zero-filled or as a number, leaves it the user's, and so does the code that was checked, found as
+// it stands. A name search's text, though, gives way to the name found.
+void FieldEditor::TakeChecksWriting(const std::vector<Record>& page, FieldCursor checked) {
+  const auto fromFile = std::exchange(fromFile_, {});
   for (int row = 1; row <= rowCount_; ++row) {
     for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+      const FieldPlace at{RowNumber(row), field};
       const TextField place = table_[field].Place;
       const std::string_view before = page[row - 1][place];
       const std::string_view now = Buffer(row)[place];
-      if (before != now && !IsFormOf(field, before, now)) typed_.erase({RowNumber(row), field});
+      const bool changed = before != now && !IsFormOf(field, before, now);
+      const bool ownCode =
+          row == checked.Row && UnitOf(field) == checked.Field && !table_[field].NamesCode;
+      const auto found = fromFile.find(at);
+      const bool filled = found != fromFile.end() && found->second == now && !ownCode;
+      if (changed || filled) marks_.GiveToCheck(at);
     }
+  }
+}
+
+void FieldEditor::FilledFromFile(int field) {
+  fromFile_[{RowNumber(cursor_.Row), field}] = Buffer(cursor_.Row)[table_[field].Place];
+}
+
+void FieldEditor::FilledFromFile(TextField place) {
+  for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+    const TextField own = table_[field].Place;
+    if (own.Position >= place.Position && own.End() <= place.End()) FilledFromFile(field);
   }
 }
 
@@ -399,58 +426,19 @@ bool FieldEditor::IsFormOf(int field, std::string_view value, std::string_view f
          NumberValue(value) == NumberValue(form);
 }
 
-void FieldEditor::ForgetTypedFields() {
-  owed_.clear();
-  typed_.clear();
-  touched_.clear();
-  passedOver_.clear();
-}
+void FieldEditor::ForgetTypedFields() { marks_.Clear(); }
 
 void FieldEditor::TakeTyping(int field, const Record& before) {
   const std::int64_t rowNumber = RowNumber(cursor_.Row);
   for (int each = table_.FirstField; each <= table_.LastField(); ++each) {
     const TextField place = table_[each].Place;
     if (each == field || before[place] != Buffer(cursor_.Row)[place]) {
-      typed_.insert({rowNumber, each});
+      marks_.Type({rowNumber, each});
     }
   }
-  touched_.insert(rowNumber);
+  marks_.Touch(rowNumber);
   const int unit = UnitOf(field);
-  if (OwesCheck(unit)) owed_.try_emplace({rowNumber, unit}, ValueIn(before, unit));
-}
-
-std::vector<std::int64_t> FieldEditor::PassedOverRows() const {
-  std::vector<std::int64_t> rows;
-  std::ranges::copy_if(passedOver_, std::back_inserter(rows),
-                       [this](std::int64_t number) { return !touched_.contains(number); });
-  return rows;
-}
-
-void FieldEditor::MoveTypedRows(std::int64_t rowNumber) {
-  const auto moved = [rowNumber](std::int64_t number) {
-    return number < rowNumber ? number : number + 1;
-  };
-  const auto movedRows = [&moved](const std::set<std::int64_t>& rows) {
-    std::set<std::int64_t> result;
-    for (const std::int64_t number : rows) result.insert(moved(number));
-    return result;
-  };
-  decltype(owed_) owed;
-  for (const auto& [place, before] : owed_)
-    owed.emplace(std::pair(moved(place.first), place.second), before);
-  decltype(typed_) typed;
-  for (const auto& [number, field] : typed_) typed.insert({moved(number), field});
-  owed_ = std::move(owed);
-  typed_ = std::move(typed);
-  touched_ = movedRows(touched_);
-  passedOver_ = movedRows(passedOver_);
-}
-
-void FieldEditor::ForgetRow(std::int64_t rowNumber) {
-  std::erase_if(owed_, [rowNumber](const auto& owed) { return owed.first.first == rowNumber; });
-  std::erase_if(typed_, [rowNumber](const auto& typed) { return typed.first == rowNumber; });
-  touched_.erase(rowNumber);
-  passedOver_.erase(rowNumber);
+  if (OwesCheck(unit)) marks_.Owe({rowNumber, unit}, ValueIn(before, unit));
 }
 
 int FieldEditor::UnitOf(int field) const {

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "frame/buyer_marks.h"
 #include "frame/code_lookup.h"
 #include "frame/field_table.h"
 #include "frame/frame.h"
@@ -36,7 +35,8 @@ struct FieldCursor {
 //
 // A field that the user typed into owes its check until it passes it, however the cursor left it;
 // the key that writes runs CheckTypedFields first. A date or an account is one field here, known by
-// its first part. Such a late check only decides: whatever else the user typed stays as typed.
+// its first part. Such a late check only decides: whatever else the user typed stays as typed. What
+// the user has done is kept in BuyerMarks.
 class FieldEditor {
  public:
   FieldEditor(const FieldEditor&) = delete;
@@ -59,7 +59,7 @@ class FieldEditor {
   // that check put it, on its page, and gives false. A blank row owes nothing, since it is passed
   // over, and neither does a field that holds again what it held when it was last in order.
   bool CheckTypedFields();
-  bool OwesChecks() const { return !owed_.empty(); }
+  bool OwesChecks() const { return marks_.OwesAny(); }
   // The fields hold what came from the file, or nothing: no check is owed and no row was touched.
   void ForgetTypedFields();
 
@@ -110,14 +110,22 @@ class FieldEditor {
   void Guard(std::initializer_list<Key> keys, const std::function<bool()>& mayGo);
   // The keys do nothing, without a tone.
   void Ignore(std::initializer_list<Key> keys);
-  // F7 and F8 call `browse` for the current field, in which the cursor then starts afresh.
-  void BindBrowseKeys(std::function<void(int field, FieldVisit)> browse);
+  // F7 and F8 call `browse` for the current field, in which the cursor then starts afresh. It gives
+  // false when the check refuses the code stepped to, which then stays owed; a field that has no
+  // codes to step through gives true, since nothing changed.
+  void BindBrowseKeys(std::function<bool(int field, FieldVisit)> browse);
   // Enter in the very last field starts again at the first, as typing it full does. Otherwise it
   // stays.
   void WrapAtEnd() { wrapsAtEnd_ = true; }
 
   void Finish() { finished_ = true; }
   void Refuse() { frame_.Services().SoundAttentionTone(); }
+  // What F7 and F8 do in a field that has no codes to step through: sound the tone, and give that
+  // nothing is owed.
+  bool RefuseToBrowse() {
+    Refuse();
+    return true;
+  }
 
   Frame& Owner() const { return frame_; }
   // Whether accounts can be checked against the ledger's chart.
@@ -177,17 +185,21 @@ class FieldEditor {
   // The user has changed the current row, which held `before`, through `field`: its check is owed,
   // and every field that changed is the user's.
   void TakeTyping(int field, const Record& before);
+  // The check that is running wrote into the field, or into every field that lies within `place`,
+  // of the current row what a file holds. Such a field is the check's from then on, even where it
+  // reads as before.
+  void FilledFromFile(int field);
+  void FilledFromFile(TextField place);
   // The row is the user's, as if typed into, though a check filled it.
-  void ClaimRow(std::int64_t rowNumber) { touched_.insert(rowNumber); }
+  void ClaimRow(std::int64_t rowNumber) { marks_.Touch(rowNumber); }
   // The rows that hold only what leaving their fields filled in while they were blank.
-  std::vector<std::int64_t> PassedOverRows() const;
+  std::vector<std::int64_t> PassedOverRows() const { return marks_.PassedOverRows(); }
   // After a blank row was put in at `rowNumber`, what was owed from there on moves down with it.
-  void MoveTypedRows(std::int64_t rowNumber);
-  void ForgetRow(std::int64_t rowNumber);
+  void MoveTypedRows(std::int64_t rowNumber) { marks_.MoveRowsDown(rowNumber); }
+  void ForgetRow(std::int64_t rowNumber) { marks_.ForgetRow(rowNumber); }
 
  private:
   enum class Leaving { Failed, WentOn, Passed };
-  using FieldPlaces = std::set<std::pair<std::int64_t, int>>;  // Row number and field.
 
   // Leaves the current field as Enter does. Tells whether the cursor stayed in the field or went
   // back, went on to the next part of the same date or account, or left it behind.
@@ -198,11 +210,12 @@ class FieldEditor {
   std::vector<Record> PageRows();
   // Puts the rows of the page back as they were, as the user would have seen them.
   void RestorePage(const std::vector<Record>& page);
-  // Puts back what the page held in the fields that were `typed`, but in the unit that was
+  // Puts back what the page held in the fields that were typed `before`, but in the unit that was
   // `checked`, and keeps them the user's.
-  void PutBackTyped(const std::vector<Record>& page, const FieldPlaces& typed, FieldCursor checked);
-  // Hands to the checks the fields that they changed since the page held `page`.
-  void TakeChecksWriting(const std::vector<Record>& page);
+  void PutBackTyped(const std::vector<Record>& page, const BuyerMarks& before, FieldCursor checked);
+  // Hands to the check of the unit `checked` the fields that it wrote into since the page held
+  // `page`.
+  void TakeChecksWriting(const std::vector<Record>& page, FieldCursor checked);
   // Whether `form` is only `value` as the field keeps it: zero-filled, or the same number.
   bool IsFormOf(int field, std::string_view value, std::string_view form) const;
   // The whole of a date or an account, or any other field's text, as it stands in `row`.
@@ -227,12 +240,9 @@ class FieldEditor {
   Key lastKey_ = Key::Unknown;
   bool filled_ = false;      // The last key went into the current field's last position.
   bool redirected_ = false;  // ArriveAt sent the cursor elsewhere on its last arrival.
-  // By row number and first part: the fields whose check is owed, with what each held before.
-  std::map<std::pair<std::int64_t, int>, std::string> owed_;
-  FieldPlaces typed_;
-  std::set<std::int64_t> touched_, passedOver_;  // Row numbers.
-  using Bookkeeping =
-      std::tuple<decltype(owed_), decltype(typed_), decltype(touched_), decltype(passedOver_)>;
+  BuyerMarks marks_;
+  // What the check that is running wrote from a file into each field, as it then read.
+  std::map<FieldPlace, std::string> fromFile_;
   bool late_ = false;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;

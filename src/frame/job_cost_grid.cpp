@@ -19,8 +19,10 @@ JobCostGrid::JobCostGrid(Frame& frame, const JobCostSetUp& setUp, const JobCostS
                          PagedRows& rows, TextField unitName)
     : GridEditor(frame, screen.Fields, rows), setUp_(setUp), screen_(screen), unitName_(unitName) {
   BindBrowseKeys([this](int field, FieldVisit visit) {
-    if (field > JobCostField::Unit) return Refuse();
-    if (CheckCode(field, visit)) Edited(field);
+    if (field > JobCostField::Unit) return RefuseToBrowse();
+    const bool passed = CheckCode(field, visit);
+    if (passed) Edited(field);
+    return passed;
   });
   Bind(Key::HotKey, [this] {
     const int field = CurrentField();
@@ -109,8 +111,10 @@ bool JobCostGrid::CheckUnitCode(FieldVisit visit) {
   const Record* found = LookUp(JobCostField::Unit, LevelCodeSlot, LevelCode::ByUnit, visit);
   ShowName(UnitRow, TypeNameColumn, found != nullptr ? (*found)[unitName_] : NotOnFile,
            TypeNameWidth);
-  if (found != nullptr) SetText(JobCostField::Description, (*found)[LevelCode::Description]);
-  return found != nullptr;
+  if (found == nullptr) return false;
+  SetText(JobCostField::Description, (*found)[LevelCode::Description]);
+  FilledFromFile(JobCostField::Description);
+  return true;
 }
 
 bool JobCostGrid::CheckCostType(FieldVisit visit) {

@@ -35,8 +35,7 @@ HeaderScreen::HeaderScreen(Frame& frame, SelectionCommon& tables, Receipt& recei
   Bind(Key::F2, [this] { Finish(); });
   Bind(Key::HotKey, [this] { ZoomSelectionField(ScreenNo::Header); });
   BindBrowseKeys([this](int field, FieldVisit visit) {
-    if (!Table()[field].Coded) return Refuse();
-    CheckVendor(field, visit);
+    return Table()[field].Coded ? CheckVendor(field, visit) : RefuseToBrowse();
   });
 }
 
@@ -135,6 +134,8 @@ bool HeaderScreen::CheckVendor(int field, FieldVisit visit) {
   }
   SetText(VendorKey, (*vendor)[Vendor::Address.Key]);
   SetText(VendorName, (*vendor)[Vendor::Address.Name]);
+  FilledFromFile(VendorKey);
+  FilledFromFile(VendorName);
   receipt_.SetDefaultRetention(vendor->Text(Vendor::Retention));
   return true;
 }

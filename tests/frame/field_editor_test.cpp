@@ -30,7 +30,8 @@ class Form : public FormEditor {
       : FormEditor(frame, table, buffer) {
     UseActionBar(bar);
     Bind(Key::Esc, [this] { Finish(); });
-    BindBrowseKeys([this](int field, FieldVisit visit) { LeaveField(field, visit); });
+    BindBrowseKeys(
+        [this](int field, FieldVisit visit) { return LeaveField(field, visit) != field; });
     PaintHeading("FORM");
     PaintGroupBoxes();
     PaintLabels();

@@ -43,7 +43,8 @@ class LateChecksTest : public entry::EntryTest {
 };
 
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
-// Enter would, though the buyer had typed into that field before.
+// Enter would, though the buyer had typed into that field before, and even typed just what the
+// file holds.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -52,17 +53,31 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
     TextField Place;
     std::string_view Stored;
   } cases[] = {
+      {"ORDLOAD", "<Alt-A><Down>AMERICAN STEEL<Enter><Home>43<Down><PgDn*2><Enter*3><F1>", "POHDR",
+       OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
       {"ORDLOAD", Lines + "<Right>CAP<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
+       OrderLine::Description, "HEX BOLT"},
+      {"ORDLOAD", Lines + "<Right>CAP NUT<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
        OrderLine::Description, "HEX BOLT"},
       {"ORDLOAD", Lines + "BOLT<Enter><Right>0401269<Left*4>2<Enter><Left>1<Right><Alt-1><F1>",
        "POLIN", OrderLine::UnitCost, "2"},
+      {"ORDLOAD", Lines + "BOLT<Enter><Right>0401263<Left*4>2<Enter><Left>1<Right><Alt-1><F1>",
+       "POLIN", OrderLine::UnitCost, "2"},
       {"ORDLOAD", JobCost + "7<Enter>10<Enter>M<Right>ABC<Left>CY<Left>W<Right><Alt-1><F1>", "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
+      {"ORDLOAD", JobCost + "7<Enter>10<Enter>M<Right>CONCRETE<Left>CY<Left>W<Right><Alt-1><F1>",
+       "POJC", Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"ITEMCHG", "42<Enter><Right>CAP<Enter><Left*2>BOLT<Right><F1>", "POTRAN",
+       PendingChange::Description, "HEX BOLT"},
+      {"ITEMCHG", "42<Enter><Right>CAP NUT<Enter><Left*2>BOLT<Right><F1>", "POTRAN",
        PendingChange::Description, "HEX BOLT"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Right*4>9<Left*4>2<Enter><Left>1<Right><F1>", "POTRAN",
        PendingChange::UnitCost, "2"},
+      {"ITEMCHG", "42<Enter>BOLT<Enter><Right*4>3<Left*4>2<Enter><Left>1<Right><F1>", "POTRAN",
+       PendingChange::UnitCost, "2"},
       {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
+       Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
+      {"PICKLOAD", ChosenOrder + "<Right*4>CONCRETE<Left>CY<Left>W<Right>" + Select, "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
   };
   for (const auto& [program, keys, file, place, stored] : cases) {
@@ -74,7 +89,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
 }
 
 // A late check that refuses leaves the screen as it found it, what its failure path blanked
-// included, so that the next writing key refuses again.
+// included, so that the next writing key refuses again. So does a code stepped to with F7 or F8
+// that its check refused, even once typed over with itself.
 TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
   const auto before = company_.Contents();
   const struct {
@@ -95,6 +111,18 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        Lines + "BOLT<Enter>9<Right><Alt-1><F1>",
        {5, 29},
        "9    ",
+       {5, 29},
+       "<Alt-1><F1>"},
+      {"ORDLOAD",
+       Lines + "NUT<Enter><F8><Right><Alt-1><F1>",
+       {5, 29},
+       "00002",
+       {5, 29},
+       "<Alt-1><F1>"},
+      {"ORDLOAD",
+       Lines + "NUT<Enter><F8>2<Right><Alt-1><F1>",
+       {5, 29},
+       "2    ",
        {5, 29},
        "<Alt-1><F1>"},
       {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 1}, "8     ", {5, 1}, "<Alt-1><F1>"},

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace podesk {
+
+// A field of a screen, wherever its row stands among all the rows. A date or an account counts by
+// its first part where a check is owed.
+struct FieldPlace {
+  std::int64_t RowNumber = 1;
+  int Field = 1;
+
+  auto operator<=>(const FieldPlace&) const = default;
+};
+
+// What the buyer has done to the fields of one screen: the fields that hold what the buyer typed,
+// picked or copied, those whose check is owed with what each held when it was last in order, the
+// rows that the buyer touched, and the rows that leaving a field filled in while they were blank.
+//
+// The field editor keeps one; a copy taken before a check puts back all of it when that check
+// refuses.
+class BuyerMarks {
+ public:
+  struct Owed {
+    FieldPlace Unit;
+    std::string Before;
+  };
+
+  // A check already owed keeps what the field held before it was first owed.
+  void Owe(FieldPlace unit, std::string before) { owed_.try_emplace(unit, std::move(before)); }
+  void Settle(FieldPlace unit) { owed_.erase(unit); }
+  bool OwesAny() const { return !owed_.empty(); }
+  // The first owed, row by row and field by field.
+  std::optional<Owed> FirstOwed() const;
+
+  void Type(FieldPlace field) { typed_.insert(field); }
+  // A check wrote into the field, which is the check's from then on.
+  void GiveToCheck(FieldPlace field) { typed_.erase(field); }
+  bool IsTyped(FieldPlace field) const { return typed_.contains(field); }
+
+  void Touch(std::int64_t rowNumber) { touched_.insert(rowNumber); }
+  void PassOver(std::int64_t rowNumber) { passedOver_.insert(rowNumber); }
+  // The rows passed over that the buyer has not touched since.
+  std::vector<std::int64_t> PassedOverRows() const;
+
+  void ForgetRow(std::int64_t rowNumber);
+  // A blank row was put in at `rowNumber`: every mark from there on moves down a row.
+  void MoveRowsDown(std::int64_t rowNumber);
+  void Clear() { *this = {}; }
+
+ private:
+  std::map<FieldPlace, std::string> owed_;
+  std::set<FieldPlace> typed_;
+  std::set<std::int64_t> touched_, passedOver_;
+};
+
+}  // namespace podesk
