@@ -1,6 +1,7 @@
 #include "records/catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "records/catalogue_parts.h"
 
@@ -32,8 +33,25 @@ Column WithDefault(Column column, std::string text) {
   return column;
 }
 
+namespace {
+
+// Dump writes the columns in this order: each record's by their places, so that a CSV file reads
+// like the record, and a control file's records one after another.
+void PutInPlaceOrder(std::vector<Column>& columns) {
+  std::vector<std::string_view> ids;
+  for (const Column& column : columns) {
+    if (std::ranges::find(ids, column.RecordId) == ids.end()) ids.push_back(column.RecordId);
+  }
+  std::ranges::stable_sort(columns, {}, [&](const Column& column) {
+    return std::pair(std::ranges::find(ids, column.RecordId) - ids.begin(), column.Place.Position);
+  });
+}
+
+}  // namespace
+
 FileDefinition File(std::string_view name, int recordLength, std::vector<KeyLayout> keys,
                     std::vector<Column> columns) {
+  PutInPlaceOrder(columns);
   return {std::string(name), {recordLength, std::move(keys)}, std::move(columns)};
 }
 

@@ -169,7 +169,7 @@ TEST_F(ScreensTest, AFaultyHeaderIsNotSaved) {
 TEST_F(ScreensTest, RefusesKeysThatMeanNothingHere) {
   Start();
   for (const char* keys : {"<F6>", "<Alt-3>", "<Alt-4>", "<Alt-2><F1>", "<F10>", "<Alt-4>", "<F3>",
-                           "<Down><F3>", "<F4>x"}) {
+                           "<Down><F3>", "<F4>x", "<Unknown>"}) {
     EXPECT_EQ(rig_.Press(keys).Tones(), 1) << keys;
   }
   EXPECT_THAT(rig_.Press("<F4><Esc>").Line(2), HasSubstr("Screen 1 of 4"));

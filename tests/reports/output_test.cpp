@@ -59,14 +59,14 @@ class OutputTest : public testing::Test {
 TEST_F(OutputTest, SaysWhyAFileNameIsRefusedAndAsksAgain) {
   EXPECT_THAT(Start().Text(), HasSubstr("OUTPUT SELECTION (Wide):"));
   rig_->Press("d<Enter>");
-  for (const char* name : {"..\\X", "a/b", "a b;c"}) {
+  for (const char* name : {"..\\X", "a/b", "a b;c", ".ab", "a*b"}) {
     EXPECT_THAT(rig_->Press(Join(name, "<Enter>")).Line(25),
-                HasSubstr("INVALID FILE NAME - Letters A-Z and digits, no path or blanks"));
+                HasSubstr("INVALID FILE NAME - A-Z 0-9 ._-#$%&@!~() only, no dot first"));
     EXPECT_EQ(rig_->Tones(), 1);
     EXPECT_EQ(rig_->Press("<Enter>").Line(25), "Specify Disk Output File Name:");
   }
-  rig_->Press("<Enter>d<Enter>list<Enter>");
-  EXPECT_EQ(rig_->WorkFileText("LIST.OUT"), "TEXT\n");
+  rig_->Press("<Enter>d<Enter>may-26<Enter>");
+  EXPECT_EQ(rig_->WorkFileText("MAY-26.OUT"), "TEXT\n");
 
   Start("WORKSHEET,WK1").Press("w<Enter>sheet<Enter>");
   EXPECT_EQ(rig_->WorkFileText("SHEET.WK1"), "TEXT\n");

@@ -31,7 +31,8 @@ Key NamedKey(std::string_view name) {
                                                        {"Ctrl-PgUp", Key::CtrlPgUp},
                                                        {"Ctrl-Down", Key::CtrlDown},
                                                        {"Alt-Enter", Key::AltEnter},
-                                                       {"Alt-F11", Key::AltF11}};
+                                                       {"Alt-F11", Key::AltF11},
+                                                       {"Unknown", Key::Unknown}};
   if (keys.contains(name)) return keys.at(name);
   if (name.starts_with("Alt-") && name.size() == 5) return AltKey(name.back());
   const int number = name.starts_with('F') ? NearestInteger(NumberValue(name.substr(1))) : 0;

@@ -12,8 +12,7 @@ char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' +
 bool IsLetter(char c) { return Capital(c) >= 'A' && Capital(c) <= 'Z'; }
 
 bool IsNameCharacter(char c) {
-  return IsLetter(c) || (c >= '0' && c <= '9') ||
-         std::string_view("._-#$%&@!~()").find(c) != std::string_view::npos;
+  return IsLetter(c) || (c >= '0' && c <= '9') || FileNameSigns.find(c) != std::string_view::npos;
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ namespace podesk {
 // The drive that is the data root itself.
 inline constexpr std::string_view HomeDrive = "C:";
 
-// Whether the text can be one name in a path: it names no drive and no other directory.
+// Besides letters and digits, the signs that a plain file name may hold.
+inline constexpr std::string_view FileNameSigns = "._-#$%&@!~()";
+
+// Whether the text can be one name in a path: it names no drive and no other directory, and
+// does not start with a dot.
 bool IsPlainFileName(std::string_view name);
 
 // The one spelling of a path: with its drive, from the top, in capitals, without a closing dot or

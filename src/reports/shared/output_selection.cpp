@@ -1,14 +1,13 @@
 #include "reports/shared/output_selection.h"
 
 #include "common/pick_list.h"
+#include "platform/store/suite_path.h"
 #include "platform/terminal/glyphs.h"
 
 namespace podesk::reports {
 namespace {
 
 constexpr int ScreenMargin = 2, PaperMargin = 5;
-constexpr std::string_view FileNameRefused =
-    "INVALID FILE NAME - Letters A-Z and digits, no path or blanks  <Enter>=Continue";
 
 std::string_view WidthText(PrintWidth width) {
   if (width == PrintWidth::Wide) return "(Wide):";
@@ -80,7 +79,8 @@ class OutputSelection {
       runtime_.SoundAttentionTone();
       std::string name = UpperCase(EditField(runtime_, prompt).value_or(""));
       if (name.empty() || IsPlainFileName(name)) return name;
-      frame_.WaitAtMessage(FileNameRefused);
+      frame_.WaitAtMessage(Join("INVALID FILE NAME - A-Z 0-9 ", FileNameSigns,
+                                " only, no dot first  <Enter>=Continue"));
     }
   }
 
