@@ -30,8 +30,14 @@ Key Runtime::ReadKey() {
   while (true) {
     const Key key = machine_.Terminal.ReadKey(screen_);
     if (key == Key::HangUp) EndAfterHangUp();
-    if (key != Key::Tab && key != Key::ShiftTab && key != Key::Unknown) return key;
-    ShowHotKeyFile(key);
+    // A key without a code, such as a character that the code page lacks, is dropped aloud.
+    if (key == Key::Unknown) {
+      SoundAttentionTone();
+    } else if (key == Key::Tab || key == Key::ShiftTab) {
+      ShowHotKeyFile(key);
+    } else {
+      return key;
+    }
   }
 }
 
