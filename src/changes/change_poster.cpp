@@ -19,12 +19,13 @@ ChangePoster::ChangePoster(Frame& frame)
       lines_(frame.File(Slot::Lines)),
       onOrder_(frame, ItemSlot, ItemLocationSlot) {}
 
-PostOutcome ChangePoster::PostCurrent() const {
+PostOutcome ChangePoster::PostCurrent(const Record& change) const {
+  const Record asRead = change;  // `change` may be the slot's buffer, which the unit reads into.
   const RecordPosition position = pending_.GetPosition();
   PostOutcome outcome{};
   const bool written = frame_.RunUnit([&] {
-    const Record* change = pending_.GetDirect(position, 0, Lock::Yes);
-    outcome = change != nullptr ? Post(*change) : PostOutcome::Overtaken;
+    const Record* current = pending_.GetDirect(position, 0, Lock::Yes);
+    outcome = current != nullptr && *current == asRead ? Post(*current) : PostOutcome::Overtaken;
     if (outcome == PostOutcome::TooLarge) frame_.AbandonUnit();
   });
   return written || outcome == PostOutcome::TooLarge ? outcome : PostOutcome::Overtaken;

@@ -21,9 +21,14 @@ class ChangePoster {
 
   SlotFile Pending() const { return pending_; }
 
-  // Posts the current record of Pending() in one unit: deletes it, changes or adds its line, moves
-  // the quantity on order and marks the order adjusted. Reading can then go on with the next one.
-  PostOutcome PostCurrent() const;
+  // Posts `change`, the current record of Pending() as it was read, in one unit: deletes it,
+  // changes or adds its line, moves the quantity on order and marks the order adjusted. Reading can
+  // then go on with the next one.
+  //
+  // Overtaken, with nothing written, unless that very record still stands at its position. A
+  // change session may have written the file anew since the read, and positions start again from
+  // 1. The menu's locks keep the two apart, but this does not count on them.
+  PostOutcome PostCurrent(const Record& change) const;
 
  private:
   PostOutcome Post(const Record& change) const;

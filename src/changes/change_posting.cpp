@@ -53,7 +53,7 @@ void PostChanges(Frame& frame, const ChangePoster& poster) {
   frame.OpenStatusWindow();
   for (const Record& change : poster.Pending().Matching("")) {
     ShowProcessing(frame, change);
-    if (poster.PostCurrent() == PostOutcome::TooLarge) ShowTooLarge(frame, change);
+    if (poster.PostCurrent(change) == PostOutcome::TooLarge) ShowTooLarge(frame, change);
   }
 }
 

@@ -1,3 +1,5 @@
+#include "changes/change_poster.h"
+#include "changes/change_session.h"
 #include "changes_fixture.h"
 #include "support/golden.h"
 
@@ -121,6 +123,34 @@ TEST_F(ChangePostingTest, PostsAChangeOnceWhenTwoUsersWaitForItsOrder) {
   test::Rig(company_, "bob").Start("CHGPOST").Press("<Down><Enter>");
   EXPECT_TRUE(rig_.Press("<Enter>").HasEnded());
   EXPECT_THAT(Remaining(), ElementsAre("5"));
+}
+
+// A change session may write the file anew while the poster is between its read and its unit, and
+// its positions start again from 1. Here the session puts a new change first.
+TEST_F(ChangePostingTest, PostsNoOtherChangeInPlaceOfTheOneItRead) {
+  const Record read = BoltChange("00012", "1"), put = BoltChange("00012", "2");
+  company_.Add("POTRAN", read);
+  const auto lines = company_.All("POLIN");
+  rig_.Start([&](Frame& frame) {
+    frame.Services().ReadKey();
+    const ChangePoster poster(frame);
+    const Record* change = poster.Pending().Read(Operation::GetFirst, 0);
+    ASSERT_THAT(change, testing::Pointee(read));
+    frame.Services().ReadKey();
+    EXPECT_EQ(poster.PostCurrent(*change), PostOutcome::Overtaken);
+  });
+  test::Rig bob(company_, "bob");
+  bob.Start([&](Frame& frame) {
+    ChangeSession session(frame);
+    session.Rows().InsertBlankRow(1);
+    session.Rows().Row(1) = put;
+    // Once the file is made anew, the poster opens and reads it before the session commits.
+    bob.Database().InterruptAfter(1, [&] { rig_.Press("<Enter>"); });
+    EXPECT_TRUE(session.RecordSession());
+  });
+  EXPECT_TRUE(rig_.Press("<Enter>").HasEnded());
+  EXPECT_THAT(company_.All("POTRAN"), ElementsAre(put, read));
+  EXPECT_EQ(company_.All("POLIN"), lines);
 }
 
 TEST_F(ChangePostingTest, ListsTheChangesAndOffersTheOptionsAgain) {
