@@ -108,7 +108,8 @@ void Buyer::RecordChange(Frame& frame) {
 
 void Buyer::PostChanges(Frame& frame) {
   const changes::ChangePoster poster(frame);
-  for (const Record& change : poster.Pending().Matching("")) {
+  for (const Record& current : poster.Pending().Matching("")) {
+    const Record change = current;  // The posting reads into the file's buffer.
     // Posted means that this very change was, and nothing in its place.
     if (poster.PostCurrent(change) != changes::PostOutcome::Posted) continue;
     journal_.Write(Event::ChangePosted, change[PendingChange::OrderNumber], MarkOfLine(change));
