@@ -159,12 +159,7 @@ void ChangeGrid::DefaultUnitCost(const Record& itemLocation) {
   if (source != 'L' && source != 'S') return;
   const double cost =
       itemLocation[source == 'L' ? ItemLocation::LastCost : ItemLocation::StandardCost];
-  if (IsNegligible(cost)) return;
-  // A cost that reads as the location's own is the location's as much as one written.
-  if (cost == NumberValue(Text(ChangeColumn::UnitCost)) ||
-      StoreNumberInField(ChangeColumn::UnitCost, cost)) {
-    FilledFromFile(ChangeColumn::UnitCost);
-  }
+  if (!IsNegligible(cost)) StoreNumberFromFile(ChangeColumn::UnitCost, cost);
 }
 
 bool ChangeGrid::DefaultRequestDate() {

@@ -136,11 +136,7 @@ bool LineScreen::CheckItemLocation(FieldVisit visit) {
   ShowLocation(name != nullptr ? (*name)[LocationName::Description] : "",
                (*stock)[ItemLocation::OnHand], ComputeAvailableQuantity(Owner(), *stock));
   const auto cost = DefaultUnitCost(Owner(), *stock);
-  if (!cost) return true;
-  // A cost that reads as the location's own is the location's as much as one written.
-  const bool same = *cost == Row()[InRow(OrderLine::UnitCost)];
-  if (same || StoreNumberInField(Field::UnitCost, *cost)) FilledFromFile(Field::UnitCost);
-  if (!same) UpdateSubtotal();
+  if (cost && StoreNumberFromFile(Field::UnitCost, *cost)) UpdateSubtotal();
   return true;
 }
 

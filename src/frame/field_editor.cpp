@@ -195,6 +195,13 @@ bool FieldEditor::StoreNumberInField(int field, double value) {
   return text.has_value();
 }
 
+bool FieldEditor::StoreNumberFromFile(int field, double value) {
+  const bool same = NumberValue(Text(field)) == value;
+  if (!same && !StoreNumberInField(field, value)) return false;
+  FilledFromFile(field);
+  return !same;
+}
+
 bool FieldEditor::CheckDateField(int monthField) {
   const auto parts = {monthField, monthField + 1, monthField + 2};
   for (const int part : parts) SetText(part, ZeroPadNumber(Text(part), 2));

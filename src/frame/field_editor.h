@@ -152,6 +152,9 @@ class FieldEditor {
   // The number, left-aligned, rounded to five decimals and with as many as fit. False, with the
   // tone and the field as it was, when its whole part is too long.
   bool StoreNumberInField(int field, double value);
+  // The same for a number that a file holds, which makes the field the check's even where it reads
+  // as that number already. Gives whether the field's text changed.
+  bool StoreNumberFromFile(int field, double value);
   // Makes each part two digits. When the calendar has no such day, marks the date for a moment,
   // with the tone, and gives false.
   bool CheckDateField(int monthField);
