@@ -51,6 +51,10 @@ class ChangeGrid final : public GridEditor {
   // --- The checks, in change_grid_checks.cpp. False keeps the cursor in the cell.
 
   int LeaveField(int field, FieldVisit visit) override { return RunColumnCheck(field, visit); }
+  // The location's check reads the item, whose cost it takes.
+  std::optional<int> ReaderOf(int field) const override {
+    return field == ChangeColumn::Item ? std::optional(ChangeColumn::Location) : std::nullopt;
+  }
   int RunColumnCheck(int field, FieldVisit visit);
   // False when the check refuses the code stepped to.
   bool BrowseColumn(int field, FieldVisit visit);

@@ -119,18 +119,26 @@ void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
   FilledFromFile(ChangeColumn::Description);
   ShowRow(row);
   // An item that is only browsed past must leave nothing behind in the next row.
-  if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
-    PlaceSecondDescription(item[Item::SecondDescription]);
+  if (Owner().Common().PayablesControlNumber == 2) {
+    PlaceSecondDescription(visit.IsBrowse() ? "" : item[Item::SecondDescription]);
   }
 }
 
+// The line of the item's second description is the buyer's as much as the item is. One that an
+// earlier item of the row placed, and that the buyer has left alone, goes with that item.
 void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   using namespace PendingChange;
   const int below = CurrentRow() + 1;
-  if (IsBlank(description) || below > RowCount() || !IsBlank(Buffer(below)[Description])) return;
-  // The line of the item's second description is the buyer's as much as the item is.
-  ClaimRow(RowNumber(below));
-  Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
+  if (below > RowCount()) return;
+  Record& row = Buffer(below);
+  if (IsOnlyClaimed(RowNumber(below)) && IsBlank(row[ItemKey])) {
+    ForgetRow(RowNumber(below));
+    row.Clear();
+  }
+  if (!IsBlank(description) && IsBlank(row[Description])) {
+    ClaimRow(RowNumber(below));
+    row.Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
+  }
   ShowRow(below);
 }
 

@@ -33,6 +33,11 @@ int LineScreen::LeaveField(int field, FieldVisit visit) {
   return DispatchFieldCheck(field, visit).value_or(field + 1);
 }
 
+// The location's check reads the item, whose stock it looks for.
+std::optional<int> LineScreen::ReaderOf(int field) const {
+  return field == Field::ItemKey ? std::optional(Field::Location) : std::nullopt;
+}
+
 // Nothing for a field that has no check.
 std::optional<int> LineScreen::DispatchFieldCheck(int field, FieldVisit visit) {
   switch (field) {
@@ -92,32 +97,44 @@ void LineScreen::TakeItem(const Record& item, FieldVisit visit) {
   FilledFromFile(Field::Description);
   Row().Set(InRow(OrderLine::ItemTypeFlag), item[Item::Type]);
   // An item that is only browsed past must leave nothing behind in the next row.
-  if (Owner().Common().PayablesControlNumber == 2 && !visit.IsBrowse()) {
-    PlaceSecondDescription(item[Item::SecondDescription]);
+  if (Owner().Common().PayablesControlNumber == 2) {
+    PlaceSecondDescription(visit.IsBrowse() ? "" : item[Item::SecondDescription]);
   }
 }
 
+// The line of the item's second description is the buyer's as much as the item is. One that an
+// earlier item of the row placed, and that the buyer has left alone, goes with that item.
 void LineScreen::PlaceSecondDescription(std::string_view description) {
   constexpr TextField Place = InRow(OrderLine::Description);
-  if (IsBlank(description)) return;
-  if (const int below = CurrentRow() + 1; below <= RowCount()) {
-    // The line of the item's second description is the buyer's as much as the item is.
-    if (IsBlank(Buffer(below)[Place])) {
-      Buffer(below).Set(Place, description);
-      ClaimRow(RowNumber(below));
+  const std::int64_t below = RowNumber(CurrentRow()) + 1;
+  if (CurrentRow() < RowCount()) {
+    Record& row = Buffer(CurrentRow() + 1);
+    if (ForgetPlacedLine(row, below)) row.Clear();
+    if (!IsBlank(description) && IsBlank(row[Place])) {
+      row.Set(Place, description);
+      ClaimRow(below);
     }
-    ShowRow(below);
-  } else {
-    AddContinuationPage(Rows().BlankRow().Set(Place, description));
+    return ShowRow(CurrentRow() + 1);
   }
+  std::vector<Record> rows = Rows().All();
+  if (below <= std::ssize(rows) && ForgetPlacedLine(rows[below - 1], below)) {
+    rows[below - 1].Clear();
+  } else if (IsBlank(description) || Rows().PageNumber() != Rows().PageCount()) {
+    return;  // A new page only behind the last.
+  }
+  if (!IsBlank(description)) {
+    if (below > std::ssize(rows)) rows.push_back(Rows().BlankRow());
+    rows[below - 1].Set(Place, description);
+    ClaimRow(below);
+  }
+  Rows().Assign(rows, Rows().PageNumber());
 }
 
-// Only behind the last page.
-void LineScreen::AddContinuationPage(const Record& firstRow) {
-  if (Rows().PageNumber() != Rows().PageCount()) return;
-  std::vector<Record> rows = Rows().All();
-  rows.push_back(firstRow);
-  Rows().Assign(rows, Rows().PageNumber());
+// Whether the row holds only a description that a check placed there. Its marks then go.
+bool LineScreen::ForgetPlacedLine(const Record& row, std::int64_t rowNumber) {
+  if (!IsOnlyClaimed(rowNumber) || !IsBlank(row[InRow(OrderLine::ItemKey)])) return false;
+  ForgetRow(rowNumber);
+  return true;
 }
 
 bool LineScreen::CheckItemLocation(FieldVisit visit) {

@@ -17,6 +17,7 @@ class LineScreen final : public GridEditor {
  private:
   void PaintScreen() override;
   int LeaveField(int field, FieldVisit visit) override;
+  std::optional<int> ReaderOf(int field) const override;
   int ArriveAt(int field) override;
   void Edited(int field) override;
 
@@ -35,7 +36,7 @@ class LineScreen final : public GridEditor {
   bool CheckItemAgain();
   void TakeItem(const Record& item, FieldVisit visit);
   void PlaceSecondDescription(std::string_view description);
-  void AddContinuationPage(const Record& firstRow);
+  bool ForgetPlacedLine(const Record& row, std::int64_t rowNumber);
   bool CheckItemLocation(FieldVisit visit);
   int LeaveAccount(FieldVisit visit);
   bool CheckLineAccount(FieldVisit visit);

@@ -12,10 +12,20 @@ std::int64_t MovedDown(std::int64_t number, std::int64_t from) {
 
 }  // namespace
 
+bool BuyerMarks::Owes(FieldPlace unit, Debt why) const {
+  const auto owed = owed_.find(unit);
+  return owed != owed_.end() && owed->second.Why == why;
+}
+
 std::optional<BuyerMarks::Owed> BuyerMarks::FirstOwed() const {
   if (owed_.empty()) return std::nullopt;
-  const auto& [unit, before] = *owed_.begin();
-  return Owed{unit, before};
+  const auto& [unit, owing] = *owed_.begin();
+  return Owed{unit, owing.Why, owing.Before};
+}
+
+bool BuyerMarks::IsOnlyClaimed(std::int64_t rowNumber) const {
+  const auto inRow = [rowNumber](FieldPlace typed) { return typed.RowNumber == rowNumber; };
+  return touched_.contains(rowNumber) && std::ranges::none_of(typed_, inRow);
 }
 
 std::vector<std::int64_t> BuyerMarks::PassedOverRows() const {
@@ -42,7 +52,7 @@ void BuyerMarks::MoveRowsDown(std::int64_t rowNumber) {
     return result;
   };
   decltype(owed_) owed;
-  for (const auto& [place, before] : owed_) owed.emplace(moved(place), before);
+  for (const auto& [place, owing] : owed_) owed.emplace(moved(place), owing);
   decltype(typed_) typed;
   for (const FieldPlace place : typed_) typed.insert(moved(place));
   owed_ = std::move(owed);

@@ -19,9 +19,16 @@ struct FieldPlace {
   auto operator<=>(const FieldPlace&) const = default;
 };
 
+// Why a field's check is owed.
+enum class Debt {
+  Typed,    // The buyer changed the field. Holding again what it held before settles it.
+  Refused,  // Its check refused what it holds. A check that fills it from a file settles it.
+  Stale,    // Its check reads another field, which has changed since. It runs as Enter would.
+};
+
 // What the buyer has done to the fields of one screen: the fields that hold what the buyer typed,
-// picked or copied, those whose check is owed with what each held when it was last in order, the
-// rows that the buyer touched, and the rows that leaving a field filled in while they were blank.
+// picked or copied, those whose check is owed and why, the rows that the buyer touched, and the
+// rows that leaving a field filled in while they were blank.
 //
 // The field editor keeps one; a copy taken before a check puts back all of it when that check
 // refuses.
@@ -29,13 +36,19 @@ class BuyerMarks {
  public:
   struct Owed {
     FieldPlace Unit;
-    std::string Before;
+    Debt Why = Debt::Typed;
+    std::string Before;  // What a typed field held when it was last in order.
   };
 
-  // A check already owed keeps what the field held before it was first owed.
-  void Owe(FieldPlace unit, std::string before) { owed_.try_emplace(unit, std::move(before)); }
+  // A check already owed stays owed as it was, and keeps what the field held before.
+  void Owe(FieldPlace unit, std::string before) {
+    owed_.try_emplace(unit, Owing{Debt::Typed, std::move(before)});
+  }
+  // Whatever was owed before, the check is now owed for this reason.
+  void Owe(FieldPlace unit, Debt why) { owed_.insert_or_assign(unit, Owing{why, {}}); }
   void Settle(FieldPlace unit) { owed_.erase(unit); }
   bool OwesAny() const { return !owed_.empty(); }
+  bool Owes(FieldPlace unit, Debt why) const;
   // The first owed, row by row and field by field.
   std::optional<Owed> FirstOwed() const;
 
@@ -45,6 +58,8 @@ class BuyerMarks {
   bool IsTyped(FieldPlace field) const { return typed_.contains(field); }
 
   void Touch(std::int64_t rowNumber) { touched_.insert(rowNumber); }
+  // Whether the row was touched, but nothing in it is what the buyer typed: a check claimed it.
+  bool IsOnlyClaimed(std::int64_t rowNumber) const;
   void PassOver(std::int64_t rowNumber) { passedOver_.insert(rowNumber); }
   // The rows passed over that the buyer has not touched since.
   std::vector<std::int64_t> PassedOverRows() const;
@@ -55,7 +70,12 @@ class BuyerMarks {
   void Clear() { *this = {}; }
 
  private:
-  std::map<FieldPlace, std::string> owed_;
+  struct Owing {
+    Debt Why;
+    std::string Before;
+  };
+
+  std::map<FieldPlace, Owing> owed_;
   std::set<FieldPlace> typed_;
   std::set<std::int64_t> touched_, passedOver_;
 };

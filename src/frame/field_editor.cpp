@@ -85,13 +85,15 @@ void FieldEditor::BindBrowseKeys(std::function<bool(int, FieldVisit)> browse) {
     const bool passed =
         browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
     TakeChecksWriting(page, picked);
-    // What the user stepped to is picked, and so the user's. A code that its check refuses still
-    // owes that check, from what the field held before the step.
+    // What the user stepped to is picked, and so the user's, and in order with whatever its check
+    // wrote. A code that its check refuses is neither.
     for (int part = 0; part < PartCount(picked.Field); ++part) {
       marks_.Type({rowNumber, picked.Field + part});
     }
-    if (!passed && OwesCheck(picked.Field)) {
-      marks_.Owe({rowNumber, picked.Field}, ValueIn(page[picked.Row - 1], picked.Field));
+    if (passed) {
+      marks_.Settle({rowNumber, picked.Field});
+    } else {
+      MarkRefused({rowNumber, picked.Field});
     }
     line_.Restart();
   });
@@ -237,12 +239,24 @@ FieldEditor::Leaving FieldEditor::LeaveChecked() {
   // A check that has filled the fields up to the very last is as good as typing them full.
   GoOnTo(next, wraps || next > left.Field + 1);
   TakeChecksWriting(page, {left.Row, unit});
-  if (next <= left.Field) return Leaving::Failed;
-  if (next <= unitEnd) return Leaving::WentOn;
   // Arriving behind a date checks the date, and a wrong one calls the cursor back into it.
-  if (redirected_ && cursor_.Row == left.Row && cursor_.Field <= unitEnd) return Leaving::Failed;
+  const bool calledBack = redirected_ && cursor_.Row == left.Row && cursor_.Field <= unitEnd;
+  if (next <= left.Field || calledBack) {
+    // A late check that refuses puts back the marks as they were.
+    if (!late_) MarkRefused({rowNumber, unit});
+    return Leaving::Failed;
+  }
+  if (next <= unitEnd) return Leaving::WentOn;
   marks_.Settle({rowNumber, unit});
   return Leaving::Passed;
+}
+
+void FieldEditor::MarkRefused(FieldPlace unit) {
+  for (int part = 0; part < PartCount(unit.Field); ++part) {
+    marks_.GiveToCheck({unit.RowNumber, unit.Field + part});
+  }
+  // A name that finds nothing is as refused as a code, though typing one owes nothing.
+  if (OwesCheck(unit.Field) || table_[unit.Field].NamesCode) marks_.Owe(unit, Debt::Refused);
 }
 
 void FieldEditor::GoOnTo(int field, bool wraps) {
@@ -319,8 +333,12 @@ bool FieldEditor::RunOwedChecks() {
     const int unit = owed->Unit.Field;
     cursor_ = {ShowRowNumber(owed->Unit.RowNumber), unit};
     // Back to what it held, if only in another form, the field takes that form again.
-    const bool back = StoredForm(unit, Value(unit)) == StoredForm(unit, owed->Before);
+    const bool typed = owed->Why == Debt::Typed;
+    const bool back = typed && StoredForm(unit, Value(unit)) == StoredForm(unit, owed->Before);
     if (back && Value(unit) != owed->Before) SpreadText(unit, owed->Before);
+    // A check that reads what has changed since is owed however the field itself stands, and so
+    // it runs as Enter would, defaults included.
+    late_ = owed->Why != Debt::Stale;
     if (!back && !Buffer(cursor_.Row).IsBlank() && !RunLateCheck(unit)) return false;
     marks_.Settle(owed->Unit);
   }
@@ -398,6 +416,9 @@ void FieldEditor::RestorePage(const std::vector<Record>& page) {
 // before, unless something wrote over it again. Only the form that a field's own value takes,
 // zero-filled or as a number, leaves it the user's, and so does the code that was checked, found as
 // it stands. A name search's text, though, gives way to the name found.
+//
+// A field that its own check refused holds nothing of the buyer's, and another check that writes
+// into it settles what it owes.
 void FieldEditor::TakeChecksWriting(const std::vector<Record>& page, FieldCursor checked) {
   const auto fromFile = std::exchange(fromFile_, {});
   for (int row = 1; row <= rowCount_; ++row) {
@@ -407,11 +428,25 @@ void FieldEditor::TakeChecksWriting(const std::vector<Record>& page, FieldCursor
       const std::string_view before = page[row - 1][place];
       const std::string_view now = Buffer(row)[place];
       const bool changed = before != now && !IsFormOf(field, before, now);
-      const bool ownCode =
-          row == checked.Row && UnitOf(field) == checked.Field && !table_[field].NamesCode;
+      const bool own = row == checked.Row && UnitOf(field) == checked.Field;
       const auto found = fromFile.find(at);
-      const bool filled = found != fromFile.end() && found->second == now && !ownCode;
-      if (changed || filled) marks_.GiveToCheck(at);
+      const bool filled =
+          found != fromFile.end() && found->second == now && (!own || table_[field].NamesCode);
+      if (!changed && !filled) continue;
+      marks_.GiveToCheck(at);
+      const FieldPlace unit{at.RowNumber, UnitOf(field)};
+      if (!own && marks_.Owes(unit, Debt::Refused)) marks_.Settle(unit);
+    }
+    OweChecksThatRead(row, page[row - 1]);
+  }
+}
+
+void FieldEditor::OweChecksThatRead(int row, const Record& before) {
+  for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
+    const std::optional<int> reader = ReaderOf(field);
+    const TextField place = table_[field].Place;
+    if (reader && ZeroFillNumber(before[place]) != ZeroFillNumber(Buffer(row)[place])) {
+      marks_.Owe({RowNumber(row), *reader}, Debt::Stale);
     }
   }
 }
@@ -446,6 +481,7 @@ void FieldEditor::TakeTyping(int field, const Record& before) {
   marks_.Touch(rowNumber);
   const int unit = UnitOf(field);
   if (OwesCheck(unit)) marks_.Owe({rowNumber, unit}, ValueIn(before, unit));
+  OweChecksThatRead(cursor_.Row, before);
 }
 
 int FieldEditor::UnitOf(int field) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,8 +94,12 @@ class FieldEditor {
   virtual void HighlightCurrent();
 
   // Whether what the user types into the field leaves a check owed. A field that only searches by
-  // name can refuse nothing, and owes none.
+  // name owes none, until its search has refused what it holds.
   virtual bool OwesCheck(int field) const { return !table_[field].NamesCode; }
+
+  // The field whose check reads this one of its row as well as its own, if any. A change of this
+  // field owes that check again, though the reader's own text has not changed.
+  virtual std::optional<int> ReaderOf(int /*field*/) const { return std::nullopt; }
 
   // Where a row stands among all the rows, whatever page shows it. A form has one row.
   virtual std::int64_t RowNumber(int row) const { return row; }
@@ -195,6 +200,8 @@ class FieldEditor {
   void FilledFromFile(TextField place);
   // The row is the user's, as if typed into, though a check filled it.
   void ClaimRow(std::int64_t rowNumber) { marks_.Touch(rowNumber); }
+  // Whether a check claimed the row, and the buyer has typed nothing into it since.
+  bool IsOnlyClaimed(std::int64_t rowNumber) const { return marks_.IsOnlyClaimed(rowNumber); }
   // The rows that hold only what leaving their fields filled in while they were blank.
   std::vector<std::int64_t> PassedOverRows() const { return marks_.PassedOverRows(); }
   // After a blank row was put in at `rowNumber`, what was owed from there on moves down with it.
@@ -208,6 +215,10 @@ class FieldEditor {
   // back, went on to the next part of the same date or account, or left it behind.
   Leaving LeaveChecked();
   bool RunOwedChecks();
+  // The unit's check refused what it holds: it is not the buyer's, and its check stays owed.
+  void MarkRefused(FieldPlace unit);
+  // Owes the checks that read a field of the row that changed since it held `before`.
+  void OweChecksThatRead(int row, const Record& before);
   bool RunLateCheck(int unit);
   // What the rows of the page hold.
   std::vector<Record> PageRows();

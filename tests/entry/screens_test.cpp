@@ -322,11 +322,12 @@ TEST_F(ScreensTest, AnOrderReadFromFileIsSavedWithItsOldCodes) {
   UseInventoryAndLedger();
   AddOrder("00007", "NN", "00099");
   AddLine("00007", "GONE", "00009", "1");
-  Inquire(Start(), "7").Press("<Alt-C><Down*2>NEW STREET<Alt-2><Down*2>BOLT<Right><Alt-1><F1>");
+  Inquire(Start(), "7")
+      .Press("<Alt-C><Down*2>NEW STREET<Alt-2><Down*2>BOLT<Right*2>1<Right><Alt-1><F1>");
   EXPECT_EQ(Column("POHDR", OrderHeader::VendorBlock.Line1), "NEW STREET|");
   EXPECT_EQ(Column("POLIN", OrderLine::ItemKey), "BOLT|GONE|BOLT|");
   Inquire(Start(), "7").Press("<Alt-C><Alt-2><Down><Right*2>9<Alt-1><F1>");
-  EXPECT_EQ(Column("POLIN", OrderLine::Location), "00001|00009||");
+  EXPECT_EQ(Column("POLIN", OrderLine::Location), "00001|00009|00001|");
 }
 
 // Only rows that passing through filled in are no lines: a row read from the file is kept, however

@@ -17,7 +17,8 @@ const std::string ChosenOrder = "<Alt-I>42<F1><PgDn>INV-7<Enter*5><Alt-4>";
 const std::string Select = "<Alt-1><Alt-S><F1>";
 
 // Order 42 ships to the depot, and its one line is balanced by a job-cost row. Bolts cost 2 in the
-// warehouse and 3 in the yard; nuts are found by their description.
+// warehouse and 3 in the yard; nuts, found by their description, are only in the warehouse, and so
+// are washers, whose second description takes a line of its own.
 class LateChecksTest : public entry::EntryTest {
  protected:
   LateChecksTest() {
@@ -30,6 +31,12 @@ class LateChecksTest : public entry::EntryTest {
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00001"}, {"last_cost", "2"}});
     company_.Add("IVLOC", {{"item", "BOLT"}, {"location", "00002"}, {"last_cost", "3"}});
     company_.Add("IVLOC", {{"item", "NUT"}, {"location", "00001"}, {"last_cost", "0.5"}});
+    company_.Change("APONE", "R3", {{"description_lines", "2"}});
+    company_.Add("IVMAST", {{"item", "WASHER"},
+                            {"description", "FLAT WASHER"},
+                            {"second_description", "BOX OF 100"},
+                            {"type", "N"}});
+    company_.Add("IVLOC", {{"item", "WASHER"}, {"location", "00001"}, {"last_cost", "0.1"}});
     company_.Add("JCLVLUNT", {{"unit", "W"}, {"name", "WEEK"}, {"description", "WEEKS"}});
     AddOrder("00042", "NP");
     company_.Change("POHDR", "00042", {{"ship_to", "00002"}, {"ship_to_name", "DEPOT"}});
@@ -44,7 +51,8 @@ class LateChecksTest : public entry::EntryTest {
 
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
 // Enter would, though the buyer had typed into that field before, and even typed just what the
-// file holds.
+// file holds. So is a name that its search refused. The location's check reads the item, and runs
+// again for an item changed in any way, even after a refusal on the way.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -55,6 +63,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   } cases[] = {
       {"ORDLOAD", "<Alt-A><Down>AMERICAN STEEL<Enter><Home>43<Down><PgDn*2><Enter*3><F1>", "POHDR",
        OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
+      {"ORDLOAD", "<Alt-A><Down>american<Enter><Up>43<Down><PgDn*2><Enter*3><F1>", "POHDR",
+       OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
       {"ORDLOAD", Lines + "<Right>CAP<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
        OrderLine::Description, "HEX BOLT"},
       {"ORDLOAD", Lines + "<Right>CAP NUT<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
@@ -63,6 +73,19 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        "POLIN", OrderLine::UnitCost, "2"},
       {"ORDLOAD", Lines + "BOLT<Enter><Right>0401263<Left*4>2<Enter><Left>1<Right><Alt-1><F1>",
        "POLIN", OrderLine::UnitCost, "2"},
+      {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left>3<Enter><F7>1<Right><Alt-1><F1>", "POLIN",
+       OrderLine::UnitCost, "2"},
+      {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left*3>NUT<Right><Alt-1><F1>", "POLIN",
+       OrderLine::UnitCost, ".5"},
+      {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left*3><F8><Alt-1><F1>", "POLIN",
+       OrderLine::UnitCost, ".5"},
+      {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left*2>CAP<Enter><Alt-1><F1>", "POLIN",
+       OrderLine::UnitCost, ".5"},
+      {"ORDLOAD", Lines + "NUT<Enter>1<Enter><Down><Left*3>BOLT<Enter><Left><F3><Alt-1><F1>",
+       "POLIN", OrderLine::UnitCost, ".5"},
+      {"ORDLOAD", Lines + "BOLT<Right*3><Alt-1><F1>", "POLIN", OrderLine::Location, "00001"},
+      {"ORDLOAD", Lines + "WASHER<Enter>1<Enter><Left*3>BOLT<Enter><Enter><Alt-1><F1>", "POLIN",
+       OrderLine::Description, "HEX BOLT"},
       {"ORDLOAD", JobCost + "7<Enter>10<Enter>M<Right>ABC<Left>CY<Left>W<Right><Alt-1><F1>", "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"ORDLOAD", JobCost + "7<Enter>10<Enter>M<Right>CONCRETE<Left>CY<Left>W<Right><Alt-1><F1>",
@@ -75,6 +98,10 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        PendingChange::UnitCost, "2"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Right*4>3<Left*4>2<Enter><Left>1<Right><F1>", "POTRAN",
        PendingChange::UnitCost, "2"},
+      {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Left*3>NUT<Enter><Right><F1>", "POTRAN",
+       PendingChange::UnitCost, ".5"},
+      {"ITEMCHG", "42<Enter>WASHER<Enter><Enter><Left*3>BOLT<Enter><Right><F1>", "POTRAN",
+       PendingChange::Description, "HEX BOLT"},
       {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"PICKLOAD", ChosenOrder + "<Right*4>CONCRETE<Left>CY<Left>W<Right>" + Select, "POJC",
@@ -90,7 +117,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
 
 // A late check that refuses leaves the screen as it found it, what its failure path blanked
 // included, so that the next writing key refuses again. So does a code stepped to with F7 or F8
-// that its check refused, even once typed over with itself.
+// that its check refused, even once typed over with itself, a name that its search refused, and a
+// location where the row's new item is not stocked.
 TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
   const auto before = company_.Contents();
   const struct {
@@ -123,6 +151,30 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        Lines + "NUT<Enter><F8>2<Right><Alt-1><F1>",
        {5, 29},
        "2    ",
+       {5, 29},
+       "<Alt-1><F1>"},
+      {"ORDLOAD",
+       "<Alt-A><Down>american<Enter><Down><PgDn*2><Enter*3><F1>",
+       {7, 10},
+       "american",
+       {7, 10},
+       "<F1>"},
+      {"ORDLOAD",
+       Lines + "BOLT<Enter>2<Enter><Left*3>NUT<Enter><Enter><Alt-1><F1>",
+       {5, 29},
+       "00002",
+       {5, 29},
+       "<Alt-1><F1>"},
+      {"ORDLOAD",
+       Lines + "BOLT<Enter>2<Enter><Left*3>NUT<Right><Alt-1><F1>",
+       {5, 29},
+       "00002",
+       {5, 29},
+       "<Alt-1><F1>"},
+      {"ORDLOAD",
+       Lines + "BOLT<Enter>2<Enter><Left*3><F8><Alt-1><F1>",
+       {5, 29},
+       "00002",
        {5, 29},
        "<Alt-1><F1>"},
       {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 1}, "8     ", {5, 1}, "<Alt-1><F1>"},
