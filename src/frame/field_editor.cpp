@@ -336,10 +336,14 @@ bool FieldEditor::RunOwedChecks() {
     const bool typed = owed->Why == Debt::Typed;
     const bool back = typed && StoredForm(unit, Value(unit)) == StoredForm(unit, owed->Before);
     if (back && Value(unit) != owed->Before) SpreadText(unit, owed->Before);
+    // A name cleared since its search refused it searches for nothing.
+    const bool cleared =
+        owed->Why == Debt::Refused && table_[unit].NamesCode && IsBlank(Value(unit));
     // A check that reads what has changed since is owed however the field itself stands, and so
     // it runs as Enter would, defaults included.
     late_ = owed->Why != Debt::Stale;
-    if (!back && !Buffer(cursor_.Row).IsBlank() && !RunLateCheck(unit)) return false;
+    const bool runs = !back && !cleared && !Buffer(cursor_.Row).IsBlank();
+    if (runs && !RunLateCheck(unit)) return false;
     marks_.Settle(owed->Unit);
   }
   return true;
