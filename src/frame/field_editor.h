@@ -82,7 +82,10 @@ class FieldEditor {
   virtual int ArriveAt(int field) { return field; }
 
   // The cursor passes over a field that cannot be entered, in the direction in which it is going.
-  virtual bool CanEnter(FieldCursor cursor) { return !table_[cursor.Field].Skipped; }
+  virtual bool CanEnter(FieldCursor cursor) {
+    const ScreenField& field = table_[cursor.Field];
+    return !field.Skipped && !field.ShownOnly;
+  }
 
   // The text of the current field has changed, by the user's doing.
   virtual void Edited(int /*field*/) {}

@@ -24,8 +24,9 @@ struct ScreenField {
   int Row = 1;      // In a grid: of its first row.
   int Column = 1;
   FieldType Type = FieldType::Text;
-  int HiddenTail = 0;    // So many characters show only while the cursor is in the field.
-  bool Skipped = false;  // Neither shown nor entered.
+  int HiddenTail = 0;      // So many characters show only while the cursor is in the field.
+  bool Skipped = false;    // Neither shown nor entered.
+  bool ShownOnly = false;  // Shown, but the cursor passes over it.
   // Holds the name that goes with the code in the field before it. Names need not be unique, so
   // what a zoom picks here begins with that code.
   bool NamesCode = false;

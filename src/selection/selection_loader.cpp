@@ -102,6 +102,11 @@ SelectionCommon ScreenTables(const SystemCommon& common, JobCostSetUp jobCosting
   tables.LineEntryField = hidesCost ? quantityField : tables.UnitCostField;
   tables.Serials = SerialGrid();
   tables.JobCost = LayoutJobCostScreen(jobCosting, " REM UNT RCV UNT REM AMT  RCV AMT");
+  // What remains of a row is the order's, and only shown; what is received is typed beside it.
+  constexpr int UnitsRemaining = JobCostField::FirstAmount, AmountRemaining = UnitsRemaining + 2;
+  for (const int remaining : {UnitsRemaining, AmountRemaining}) {
+    tables.JobCost.Fields[remaining].ShownOnly = true;
+  }
   tables.JobCosting = std::move(jobCosting);
   return tables;
 }

@@ -369,6 +369,19 @@ class JobCostSelectionTest : public SelectionTest {
     company_.Add("POJC", stored_);
   }
 
+  // The row that the tests type in below the stored one, job 100, M, EA and the vendor's
+  // retention, with no remaining units or amount.
+  static Record TypedRow(std::string_view unitsToReceive, std::string_view amountToReceive) {
+    return MakeRecord("POJC", {{"order", "00042"},
+                               {"job_key", "000100"},
+                               {"cost_type", "M"},
+                               {"unit", "EA"},
+                               {"description", "SINGLE PIECES"},
+                               {"retention", "2.5"},
+                               {"units_to_receive", unitsToReceive},
+                               {"amount_to_receive", amountToReceive}});
+  }
+
   Record stored_ = MakeRecord("POJC", {{"order", "00042"},
                                        {"job_key", "000100"},
                                        {"cost_type", "M"},
@@ -389,23 +402,13 @@ TEST_F(JobCostSelectionTest, LinesMustBalanceAndRowsAreStoredOnce) {
   EXPECT_THAT(rig_.Line(19), HasSubstr("-HARBOUR WALL"));
   EXPECT_THAT(rig_.Line(22), StartsWith("TRAN TYPE -MATERIAL"));
   EXPECT_THAT(rig_.Line(23), StartsWith("UNIT TYPE -SINGLE PIECES"));
-  rig_.Press("<Enter*2>4<Enter*2>55<Enter*2>");
+  rig_.Press("<Enter*2>4<Enter>55<Enter>");
   EXPECT_THAT(rig_.Line(19), HasSubstr("J/C TOTAL:       355.00"));
   EXPECT_THAT(rig_.Line(23), HasSubstr("FULL ORDR:       367.50"));
   rig_.Press("<Esc>").Press(Select).Press(Select).Press(Unselect);
 
   stored_.Set(JobCostLine::UnitsToReceive, "3").Set(JobCostLine::AmountToReceive, "300");
-  const Record added = MakeRecord("POJC", {{"order", "00042"},
-                                           {"job_key", "000100"},
-                                           {"cost_type", "M"},
-                                           {"unit", "EA"},
-                                           {"description", "SINGLE PIECES"},
-                                           {"retention", "2.5"},
-                                           {"units_remaining", "4"},
-                                           {"units_to_receive", "4"},
-                                           {"amount_remaining", "55"},
-                                           {"amount_to_receive", "55"}});
-  EXPECT_THAT(company_.All("POJC"), ElementsAre(stored_, added));
+  EXPECT_THAT(company_.All("POJC"), ElementsAre(stored_, TypedRow("4", "55")));
 }
 
 TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions) {
@@ -414,7 +417,7 @@ TEST_F(JobCostSelectionTest, WorkInProgressBalancesByAccountAlsoWithRequisitions
   Start();
   FillIn().Press("<Alt-2><Down>90<Esc>").Press(Select);
   EXPECT_THAT(rig_.TextOfPauses(), HasSubstr("W.I.P. DOES NOT BALANCE TO JOB COST!"));
-  rig_.Press("<Alt-4><Right*8>270<Esc>").Press(Select);
+  rig_.Press("<Alt-4><Right*6>270<Esc>").Press(Select);
   EXPECT_EQ(Flag("00042"), 'S');
 }
 
@@ -474,11 +477,26 @@ TEST_F(JobCostSelectionTest, NarrowColumnsShowRightAlignedNumbersWhole) {
 
 TEST_F(JobCostSelectionTest, TheTotalFollowsTheRowKeys) {
   Start();
-  Inquire("42").Press("<Alt-4><Down><Right*8><F3>");
+  Inquire("42").Press("<Alt-4><Down><Right*6><F3>");
   EXPECT_THAT(rig_.Line(19), HasSubstr(" 600.00"));
   rig_.Press("<Up><F9><Down><F2>");
   EXPECT_THAT(rig_.Line(19), HasSubstr(" 300.00"));
   EXPECT_THAT(rig_.Line(7), HasSubstr("│300"));
+}
+
+// What remains of a row is only shown. The cursor passes over it both ways, on the stored row and
+// on a new one, so what is typed lands in the columns to receive, and the selection stores the
+// remaining units and amount as they were.
+TEST_F(JobCostSelectionTest, TheRemainingColumnsAreOnlyShown) {
+  Start();
+  FillIn().Press("<Alt-4><Right*6><Left>");
+  EXPECT_EQ(rig_.Cursor(), (ScreenPlace{5, 54}));  // RCV UNT.
+  rig_.Press("0000000001350<Enter>");
+  rig_.Press("100<Enter>MEA<Enter*3>5<Enter><Esc>").Press(Select);
+  EXPECT_EQ(Flag("00042"), 'S');
+
+  stored_.Set(JobCostLine::UnitsToReceive, "0000000001").Set(JobCostLine::AmountToReceive, "350");
+  EXPECT_THAT(company_.All("POJC"), ElementsAre(stored_, TypedRow("", "5")));
 }
 
 }  // namespace
