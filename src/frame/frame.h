@@ -119,10 +119,11 @@ class Frame {
   // --- Failures
 
   // Runs a step that can fail, such as a write to a plain file, until it succeeds or the user
-  // chooses in the run-error window to leave the program.
+  // chooses in the run-error window to leave the program. The step returns a std::error_code, or
+  // a failure that reads like one and says more.
   template <typename Step>
   void Attempt(Step step, std::source_location place = std::source_location::current()) {
-    while (const std::error_code error = step()) {
+    while (const auto error = step()) {
       HandleRunError({error.value(), error.message(), place});
     }
   }

@@ -57,6 +57,30 @@ TEST(DiskTest, NoPathLeavesTheRoot) {
   }
 }
 
+// The run-error window shows this text, so it has to say which setting to mend.
+TEST(PrintersTest, AFailedCommandNamesItselfAndThePort) {
+  const test::TemporaryFolder root;
+  Printers printers(root.Path(), {{"lpt1", {.Command = {"no-such-spooler", "-d", "A"}}},
+                                  {"LPT2:", {.Command = {"false"}}},
+                                  {"\\\\s\\q", {.Command = {"false"}}}});
+  ASSERT_TRUE(printers.RedirectPrinterDevice("LPT3:", "\\\\S\\Q"));
+  const struct {
+    const char* Device;
+    int Number;
+    const char* Text;
+  } cases[] = {{"LPT1:", 2, "No such file or directory: no-such-spooler (LPT1)"},
+               {"lpt2", 1, "The command failed with status 1: false (LPT2)"},
+               {"LPT3:", 1, "The command failed with status 1: false (\\\\S\\Q)"}};
+  for (const auto& [device, number, text] : cases) {
+    OutputFile output;
+    ASSERT_FALSE(printers.Open(device, output)) << device;
+    output.Add("TEXT\n");
+    const auto error = output.Close();
+    EXPECT_EQ(error.value(), number) << device;
+    EXPECT_EQ(error.message(), text) << device;
+  }
+}
+
 TEST(SettingsTest, NamesTheLineOfABadSetting) {
   const std::pair<const char*, const char*> cases[] = {
       {"[locks]\nretries = 256", "line 2: locks.retries must be a whole number from 0 to 255"},

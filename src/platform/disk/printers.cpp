@@ -39,7 +39,7 @@ std::error_code Printers::Open(std::string_view device, OutputFile& output) cons
   if (redirections_.contains(name)) name = redirections_.at(name);
   if (const auto known = destinations_.find(name); known != destinations_.end()) {
     const auto& [file, command] = known->second;
-    return command.empty() ? output.AppendTo(root_ / file) : output.SpoolFor(command, root_);
+    return command.empty() ? output.AppendTo(root_ / file) : output.SpoolFor(command, root_, name);
   }
   if (!IsPlainFileName(name)) return std::make_error_code(std::errc::no_such_device);
   return output.AppendTo(root_ / "SPOOL" / (name + ".PRN"));
