@@ -7,6 +7,7 @@
 
 #include "frame/workstation.h"
 #include "fuzz/dice.h"
+#include "fuzz/watch.h"
 #include "support/faulty_store.h"
 #include "support/test_company.h"
 
@@ -19,7 +20,8 @@ struct Tally {
   void Print() const;
 };
 
-// A user who types at random at a workstation of the sample company.
+// A user who types at random at a workstation of the sample company, watched by the invariants
+// of Watch.
 //
 // Unlike the rig's, these programs run on the test's own thread, and draw each key as they need it.
 // The process aborts when a program works for a minute without asking for a key, and is killed when
@@ -58,6 +60,7 @@ class Monkey final : private Console, private Clock {
   Tally& tally_;
   FaultyStore store_;
   Station station_;
+  Watch watch_;
   std::vector<Program> programs_;
 
   std::string_view target_, running_;
