@@ -110,9 +110,9 @@ std::string Quoted(std::string_view text) { return Join('"', TrimText(text), '"'
 
 class StoredChecks {
  public:
-  StoredChecks(const CheckedSetUp& setUp, const TypedTexts& typed, const FileContents& before,
-               const FileContents& after, TestCompany& company)
-      : setUp_(setUp), typed_(typed), before_(before), after_(after), files_(company) {}
+  StoredChecks(const CheckedSetUp& setUp, const TypedTexts& typed, const StoredRecords& records,
+               TestCompany& company)
+      : setUp_(setUp), typed_(typed), records_(records), files_(company) {}
 
   std::vector<std::string> OfEntry() {
     for (const Record& header : After(OrderHeader::FileName)) {
@@ -147,10 +147,10 @@ class StoredChecks {
 
  private:
   const std::vector<Record>& Before(std::string_view file) const {
-    return before_.find(file)->second;
+    return records_.Before.find(file)->second;
   }
   const std::vector<Record>& After(std::string_view file) const {
-    return after_.find(file)->second;
+    return records_.After.find(file)->second;
   }
 
   static std::string_view OrderOf(std::string_view file, const Record& record) {
@@ -189,7 +189,7 @@ class StoredChecks {
   // the file before was not the walk's to type.
   bool WasStored(std::string_view file, std::initializer_list<TextField> same, const Record& record,
                  TextField place) const {
-    return std::ranges::any_of(Before(file), [&](const Record& old) {
+    return std::ranges::any_of(records_.Seen.find(file)->second, [&](const Record& old) {
       return old[place] == record[place] && std::ranges::all_of(same, [&](TextField field) {
                return old[field] == record[field];
              });
@@ -456,8 +456,7 @@ class StoredChecks {
 
   const CheckedSetUp& setUp_;
   const TypedTexts& typed_;
-  const FileContents& before_;
-  const FileContents& after_;
+  const StoredRecords& records_;
   CodeFiles files_;
   std::vector<std::string> faults_;
 };
@@ -465,9 +464,9 @@ class StoredChecks {
 }  // namespace
 
 std::vector<std::string> CheckStored(std::string_view program, const CheckedSetUp& setUp,
-                                     const TypedTexts& typed, const FileContents& before,
-                                     const FileContents& after, TestCompany& company) {
-  StoredChecks checks(setUp, typed, before, after, company);
+                                     const TypedTexts& typed, const StoredRecords& records,
+                                     TestCompany& company) {
+  StoredChecks checks(setUp, typed, records, company);
   if (program == "ORDEDIT") return checks.OfEntry();
   if (program == "ORDPICK") return checks.OfSelection();
   if (program == "ITEMCHG") return checks.OfChanges();

@@ -25,11 +25,20 @@ struct CheckedSetUp {
   int JobLength = 0;        // Of the job at the start of a job-cost key.
 };
 
-// The faults, in words, of the records that a program wrote: those that `after` holds and
-// `before` did not. Codes must be on file, a line's item stocked where it is, a value that a file
-// fills in that file's or the buyer's, and selection leaves what remains alone.
+// What the files held before and after a write, and every record that they have held since the
+// program started.
+struct StoredRecords {
+  const FileContents& Before;
+  const FileContents& After;
+  const FileContents& Seen;
+};
+
+// The faults, in words, of the records that a program wrote: those that `After` holds and
+// `Before` did not. Codes must be on file, a line's item stocked where it is, a value that a file
+// fills in that file's or the buyer's, and selection leaves what remains alone. What the files
+// have held before is not the walk's doing.
 std::vector<std::string> CheckStored(std::string_view program, const CheckedSetUp& setUp,
-                                     const TypedTexts& typed, const FileContents& before,
-                                     const FileContents& after, TestCompany& company);
+                                     const TypedTexts& typed, const StoredRecords& records,
+                                     TestCompany& company);
 
 }  // namespace podesk::test

@@ -60,6 +60,9 @@ void Watch::Start(std::string_view program, Frame& frame, std::int64_t writes) {
   typed_ =
       TypedTexts(program == "ITEMCHG" ? BackspaceStyle::LeavesBlank : BackspaceStyle::ClosesGap);
   stored_ = ReadWatchedFiles();
+  seen_.clear();
+  seenBytes_.clear();
+  Remember(stored_);
   writes_ = writes;
   keys_.clear();
   lastScreen_.reset();
@@ -126,10 +129,20 @@ void Watch::CheckTone(const std::optional<SheetView>& after, const Screen& scree
 void Watch::CheckStoredRecords(const Screen& screen) {
   FileContents stored = ReadWatchedFiles();
   for (const std::string& fault :
-       CheckStored(program_, setUp_, typed_, stored_, stored, company_)) {
+       CheckStored(program_, setUp_, typed_, {stored_, stored, seen_}, company_)) {
     Report(fault, screen);
   }
+  Remember(stored);
   stored_ = std::move(stored);
+}
+
+void Watch::Remember(const FileContents& stored) {
+  for (const auto& [file, records] : stored) {
+    std::vector<Record>& seen = seen_[file];
+    for (const Record& record : records) {
+      if (seenBytes_.insert(Join(file, record.Bytes())).second) seen.push_back(record);
+    }
+  }
 }
 
 FileContents Watch::ReadWatchedFiles() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ class Watch {
   void CheckTone(const std::optional<SheetView>& after, const Screen& screen);
   void CheckStoredRecords(const Screen& screen);
   FileContents ReadWatchedFiles();
+  void Remember(const FileContents& stored);
   void Report(std::string_view fault, const Screen& screen);
 
   TestCompany& company_;
@@ -41,6 +43,8 @@ class Watch {
   CheckedSetUp setUp_;
   TypedTexts typed_;
   FileContents stored_;
+  FileContents seen_;  // Every record that the files held since the program started.
+  std::set<std::string> seenBytes_;
   std::int64_t writes_ = 0;
   std::vector<Key> keys_;  // Since the program started.
   std::optional<Screen> lastScreen_;
