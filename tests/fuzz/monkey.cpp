@@ -115,7 +115,7 @@ void Monkey::RunProgram(const Program& program, Frame& frame) {
     tally_.Writes[running_] += store_.Writes() - writes;
     watch_.End(frame.Display(), store_.Writes());
   };
-  watch_.Start(running_, frame, writes);
+  if (Watched) watch_.Start(running_, frame, writes);
   try {
     program.Run(frame);
   } catch (const ProgramExit&) {

@@ -20,8 +20,7 @@ struct Tally {
   void Print() const;
 };
 
-// A user who types at random at a workstation of the sample company, watched by the invariants
-// of Watch.
+// A user who types at random at a workstation of the sample company.
 //
 // Unlike the rig's, these programs run on the test's own thread, and draw each key as they need it.
 // The process aborts when a program works for a minute without asking for a key, and is killed when
@@ -38,6 +37,9 @@ class Monkey final : private Console, private Clock {
 
   // Called with a program's name before it starts.
   std::function<void(std::string_view)> BeforeProgram = [](std::string_view) {};
+  // Whether what the programs store is held to the invariants of Watch, which damaged files
+  // need not meet.
+  bool Watched = true;
 
  private:
   void Show(const Screen& /*screen*/) override {}
