@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
+#include "records/inventory.h"
 #include "records/menu_file.h"
 #include "records/order_line.h"
 #include "records/utility_files.h"
@@ -39,6 +41,7 @@ constexpr Option Options[] = {{"R0", "inventory", "YYYN"},
 
 BusyCompany::BusyCompany(Dice& dice) : TestCompany({.Sample = true}) {
   ChooseOptions(dice);
+  VaryCosts(dice);
   AddChanges(dice);
   AddSecurity(dice);
   AddPlainFiles();
@@ -52,12 +55,25 @@ void BusyCompany::ChooseOptions(Dice& dice) {
   Installation().PrintCompanyAddress = dice.Percent(50);
 }
 
+// So that a cost left behind by another location shows.
+void BusyCompany::VaryCosts(Dice& dice) {
+  for (const Record& stock : All(ItemLocation::FileName)) {
+    if (stock[ItemLocation::Location] == "00001" || dice.Percent(20)) continue;
+    const double factor = 1 + (1 + dice.Below(20)) / 100.0;
+    const auto cost = [&](DoubleField field) { return NumberText(stock[field] * factor); };
+    Change(ItemLocation::FileName, stock[Spanning(ItemLocation::ItemKey, ItemLocation::Location)],
+           {{"last_cost", cost(ItemLocation::LastCost)},
+            {"standard_cost", cost(ItemLocation::StandardCost)}});
+  }
+}
+
 void BusyCompany::AddChanges(Dice& dice) {
   std::vector<Record> changes;
   for (const Record& line : All(OrderLine::FileName)) {
     if (!dice.Percent(25)) continue;
     changes.push_back(MakeRecord("POTRAN", {{"order", line[OrderLine::OrderNumber]},
                                             {"item", line[OrderLine::ItemKey]},
+                                            {"description", line[OrderLine::Description]},
                                             {"location", line[OrderLine::Location]},
                                             {"required_date", line[OrderLine::RequiredDate]},
                                             {"unit_cost", line.Text(OrderLine::UnitCost)},

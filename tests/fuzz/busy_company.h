@@ -8,8 +8,9 @@
 
 namespace podesk::test {
 
-// The sample company with its options thrown at random, line changes waiting, and every plain file
-// that a company may have. In some, a second user keeps files open and records locked.
+// The sample company with its options thrown at random, costs that differ between locations, line
+// changes waiting, and every plain file that a company may have. In some, a second user keeps files
+// open and records locked.
 class BusyCompany : public TestCompany {
  public:
   explicit BusyCompany(Dice& dice);
@@ -19,6 +20,7 @@ class BusyCompany : public TestCompany {
 
  private:
   void ChooseOptions(Dice& dice);
+  void VaryCosts(Dice& dice);
   void AddChanges(Dice& dice);
   void AddSecurity(Dice& dice);
   void AddPlainFiles();

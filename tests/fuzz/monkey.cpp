@@ -80,7 +80,8 @@ Monkey::Monkey(TestCompany& company, Dice& dice, Tally& tally)
       dice_(dice),
       tally_(tally),
       store_(company.Connect()),
-      station_(TestLogin, LockFile(company.Root() / "stations-locks")) {
+      station_(TestLogin, LockFile(company.Root() / "stations-locks")),
+      watch_(company) {
   for (const Program& program : AllPrograms()) {
     programs_.push_back({program.Name, [&](Frame& frame) { RunProgram(program, frame); }});
   }
@@ -110,7 +111,11 @@ void Monkey::RunProgram(const Program& program, Frame& frame) {
   ++tally_.Starts[running_];
   BeforeProgram(running_);
   const std::int64_t writes = store_.Writes();
-  const auto countWrites = [&] { tally_.Writes[running_] += store_.Writes() - writes; };
+  const auto countWrites = [&] {
+    tally_.Writes[running_] += store_.Writes() - writes;
+    watch_.End(frame.Display(), store_.Writes());
+  };
+  if (Watched) watch_.Start(running_, frame, writes);
   try {
     program.Run(frame);
   } catch (const ProgramExit&) {
@@ -122,6 +127,7 @@ void Monkey::RunProgram(const Program& program, Frame& frame) {
 
 Key Monkey::ReadKey(const Screen& screen) {
   SetWatchdog(SecondsOfWorkForAKey);
+  watch_.See(screen, refused_, store_.Writes());
   if (--keysLeft_ < -LongestWayOut) {
     ADD_FAILURE() << "Esc does not lead out of " << running_ << '\n' << Readable(screen);
     return Key::HangUp;
@@ -133,6 +139,7 @@ Key Monkey::ReadKey(const Screen& screen) {
   }
   lastKey_ = phrase_.front();
   phrase_.pop_front();
+  watch_.Press(lastKey_);
   refused_ = false;
   ++tally_.Keys[running_];
   return lastKey_;

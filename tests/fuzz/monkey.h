@@ -7,6 +7,7 @@
 
 #include "frame/workstation.h"
 #include "fuzz/dice.h"
+#include "fuzz/watch.h"
 #include "support/faulty_store.h"
 #include "support/test_company.h"
 
@@ -36,6 +37,9 @@ class Monkey final : private Console, private Clock {
 
   // Called with a program's name before it starts.
   std::function<void(std::string_view)> BeforeProgram = [](std::string_view) {};
+  // Whether what the programs store is held to the invariants of Watch, which damaged files
+  // need not meet.
+  bool Watched = true;
 
  private:
   void Show(const Screen& /*screen*/) override {}
@@ -58,6 +62,7 @@ class Monkey final : private Console, private Clock {
   Tally& tally_;
   FaultyStore store_;
   Station station_;
+  Watch watch_;
   std::vector<Program> programs_;
 
   std::string_view target_, running_;

@@ -44,6 +44,27 @@ const std::map<char, Texts> Marks = {
      {"<Alt-O><F1>=", "<Alt-O><F1>=", "<Home><PgDn>~@<Alt-O><F1>=", "<Home><PgDn>~&<Alt-O><F1>="}},
     {'!',  // An answer
      {"Y<Enter>", "N<Enter>", "N<Enter>"}},
+    {';',  // A vendor
+     {"1", "2", "3", "4", "5", "7", "13", "21", "22", "99"}},
+    {':',  // An item
+     {"PUMP-C100", "PUMP-C300", "SEAL-075", "BEARING-25", "COUPLING-1", "VALVE-B100", "GASKET-200",
+      "DRIVE-5", "TANK-80", "WIRE-12", "NO-SUCH"}},
+    {'`',  // A location
+     {"1", "2", "3", "00002", "4"}},
+    {'"',  // A vendor's name, or what none bears
+     {"corvane", "zz", "Corv", "Galloran", "aldermoor pump"}},
+    {'\'',  // The start of an item's description
+     {"Ball", "Mech", "Shaft", "Centrifugal", "Pipe 2", "xyz"}},
+    {'+',  // From the item of an order line, the ways to another item
+     {":<Enter>", ":<Enter><Enter>", ":<Right>", "<F8>", "<F7>", "<F8*2>", "<Right>'<Enter>",
+      "<Right><F8>", "<Alt-Z>~<Enter>"}},
+    {'\\',  // The same on the change screen, on past the location
+     {":<Enter><Right>", ":<Enter><Enter>", ":<Right*2>", "<F8><Right*3>", "<F7><Right*2>",
+      "<Right>'<Enter><Right>", "<Right><F8><Right*2>"}},
+    {'(',  // From the job to one of the amounts, with or without a retention between
+     {"<Right*5>", "<Right*6>", "<Right*7>", "<Right*8>"}},
+    {')',  // An order to select, most often one with job-cost rows and no serial numbers
+     {"1011", "1016", "1011", "1016", "1010", "1014"}},
 };
 
 const Texts InViewer = {"<PgDn>", "<PgUp><Right*3>", "<End><Up*2>", "<Home>"};
@@ -57,12 +78,39 @@ const std::map<std::string_view, Texts> Phrases = {
       "<Alt-1><F2><Alt-I><PgDn*2>#<F1><Alt-2>~<Right*7>$<Enter><Alt-1><Alt-C><F1>",
       "<Alt-1><F2><PgDn>#<Alt-I><F1>", "<Alt-1><F2><PgDn*2>#<Alt-I><F1>", "<Alt-1>^", "^",
       "<Alt-2>~||&$<Enter>$<Enter>", "<Alt-2><F5>$<Enter>", "<Alt-4>~||||$<Enter>$<Enter>",
-      "<Alt-1><PgDn*2>~|", "<Alt-1><PgDn*2><Enter*4>1<Enter>$<Enter>&<Alt-2>", "<F4><PgDn>||"}},
-    {"ITEMCHG", {"#<Enter>|<Enter*3>$<Enter*3>", "#<Enter><F8><Enter*4>$<Enter*3><F1>", "||", "!"}},
+      "<Alt-1><PgDn*2>~|", "<Alt-1><PgDn*2><Enter*4>1<Enter>$<Enter>&<Alt-2>", "<F4><PgDn>||",
+      // A refused name, then the vendor's code, or a fault elsewhere first.
+      "<Alt-1><F2><Alt-A><Down>\"<Enter><Up>;<Down><F1>",
+      "<Alt-1><F2><Alt-A><Down>\"<Enter><Down><F1>1<Enter><F1>",
+      // A line's item changed after its location was filled, or left without it.
+      "<Alt-1><F2><Alt-A>;<Enter><Alt-2>~:<Enter>`<Enter><Left*3>+<Alt-1><Alt-A><F1>",
+      "<Alt-1><F2><PgDn*2>#<Alt-I><F1><Alt-2>~:<Enter>`<Enter><Left*3>+<Alt-1><Alt-C><F1>",
+      "<Alt-1><F2><PgDn*2>#<Alt-I><F1><Alt-2>~+<Alt-1><Alt-C><F1>",
+      "<Alt-1><F2><Alt-A>;<Enter><Alt-2>:<Enter>`<Enter><Down><Left*3>:<Enter>`<Enter><Left*3>"
+      "<F3><Alt-1><Alt-A><F1>",
+      "<Alt-1><F2><Alt-A>;<Enter><Alt-2>~:<Enter><Right><Alt-1><Alt-A><F1>",
+      // A location refused, then stepped from.
+      "<Alt-1><F2><Alt-A>;<Enter><Alt-2>~:<Enter>1<Enter><Left>3<Enter><F7>1<Right><Alt-1>"
+      "<Alt-A><F1>",
+      "<Alt-1><F2><Alt-A>;<Enter><Alt-2>~:<Enter>`<Enter><Left>3<Enter><F8>2<Right><Alt-1>^"}},
+    {"ITEMCHG",
+     {"#<Enter>|<Enter*3>$<Enter*3>", "#<Enter><F8><Enter*4>$<Enter*3><F1>", "||", "!",
+      // A row's item changed after its location was filled.
+      "#<Enter>:<Enter>`<Enter><Left*3>\\<F1>",
+      "#<Enter>:<Enter><Enter><Enter><Right>$<Enter><Enter><Up><Right>:<Enter><Right><F1>"}},
     {"ORDPICK",
      {"<Alt-1><F2>#<Alt-I><F1>", "<Alt-1><F2>#<Alt-I><F1><Alt-S><F1>", "<Alt-1><Alt-S><F1>",
       "<Alt-1><Alt-U><F1>", "<Alt-1>^", "<Alt-1><PgDn>@<Enter>&&", "<Alt-2>~$<Enter>$<Enter>",
-      "<Alt-3>~@<Down>$<Down>$<Down>", "<Alt-4>~||||$<Enter>$<Enter>", "<Enter>"}},
+      "<Alt-3>~@<Down>$<Down>$<Down>", "<Alt-4>~||||$<Enter>$<Enter>", "<Enter>",
+      // Amounts typed on job-cost rows, old and new, or quantities on lines, before the order is
+      // selected or unselected.
+      "<Alt-1><F2>)<Alt-I><F1><PgDn><Enter>111526111526111526111526<Alt-4>($<Enter>"
+      "<Alt-1><Alt-S><F1>",
+      "<Alt-1><F2>)<Alt-I><F1><PgDn><Enter>111526111526111526111526<Alt-4><Down>($<Enter>"
+      "<Alt-1><Alt-S><F1>",
+      "<Alt-1><F2>)<Alt-I><F1><PgDn><Enter>111526111526111526111526<Alt-4><Down*2>@<Enter>"
+      "@<Enter>($<Enter>$<Enter><Alt-1><Alt-S><F1>",
+      "<Alt-1><F2>)<Alt-I><F1><Alt-2>~<Right>$<Enter><Alt-1><Alt-U><F1>"}},
     {"CODEFILE",
      {"<F2>@<Enter>@<Enter>^", "<F2>#<Enter>^", "<F2>#<Alt-I><F1>~&<Alt-C><F1>",
       "<Alt-F><F1><Alt-C><F1>", "~@^", "~&^", "^", "|", "<Enter>"}},

@@ -25,6 +25,7 @@ class RandomBytes : public testing::Test {
     for (int round = 0; HasRound(round); ++round) {
       BusyCompany company(dice_);
       Monkey monkey(company, dice_, tally_);
+      monkey.Watched = false;
       // So that there are report definitions.
       monkey.Visit("RPTSETUP", 300);
       damage(company, monkey);
@@ -89,6 +90,7 @@ TEST_F(RandomBytes, InTheDatabaseFile) {
     DamageInPlace(company.Root() / "company.db", 1 + dice_.Below(300), dice_);
     try {
       Monkey monkey(company, dice_, tally_);
+      monkey.Watched = false;
       MakeTour(monkey);
     } catch (const std::runtime_error& refusal) {
       EXPECT_STRNE(refusal.what(), "");
