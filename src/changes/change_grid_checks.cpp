@@ -125,7 +125,8 @@ void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
 }
 
 // The line of the item's second description is the buyer's as much as the item is. One that an
-// earlier item of the row placed, and that the buyer has left alone, goes with that item.
+// earlier item of the row placed, and that the buyer has left alone, goes with that item. A row
+// that holds an item, or a change to another order, is never taken for such a line.
 void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   using namespace PendingChange;
   const int below = CurrentRow() + 1;
@@ -135,7 +136,9 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
     ForgetRow(RowNumber(below));
     row.Clear();
   }
-  if (!IsBlank(description) && IsBlank(row[Description])) {
+  const bool free = IsBlank(row[Description]) && IsBlank(row[ItemKey]) &&
+                    (IsBlank(row[OrderNumber]) || row[OrderNumber] == Text(ChangeColumn::Order));
+  if (!IsBlank(description) && free) {
     ClaimRow(RowNumber(below));
     row.Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
   }

@@ -103,14 +103,15 @@ void LineScreen::TakeItem(const Record& item, FieldVisit visit) {
 }
 
 // The line of the item's second description is the buyer's as much as the item is. One that an
-// earlier item of the row placed, and that the buyer has left alone, goes with that item.
+// earlier item of the row placed, and that the buyer has left alone, goes with that item. A line
+// of another item is never taken for one.
 void LineScreen::PlaceSecondDescription(std::string_view description) {
   constexpr TextField Place = InRow(OrderLine::Description);
   const std::int64_t below = RowNumber(CurrentRow()) + 1;
   if (CurrentRow() < RowCount()) {
     Record& row = Buffer(CurrentRow() + 1);
     if (ForgetPlacedLine(row, below)) row.Clear();
-    if (!IsBlank(description) && IsBlank(row[Place])) {
+    if (!IsBlank(description) && IsBlank(row[Place]) && IsBlank(row[InRow(OrderLine::ItemKey)])) {
       row.Set(Place, description);
       ClaimRow(below);
     }

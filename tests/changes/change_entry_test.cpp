@@ -53,6 +53,18 @@ TEST_F(ChangeEntryTest, AddsNoRowForAnItemBrowsedPastOrWithoutASecondDescription
   EXPECT_THAT(Column("POTRAN", PendingChange::Description), ElementsAre("CAP NUT"));
 }
 
+TEST_F(ChangeEntryTest, PutsASecondDescriptionIntoNoChangeOfAnotherItemOrOrder) {
+  company_.Change("APONE", "R3", {{"description_lines", "2"}});
+  AddOrder("00013", "NP");
+  company_.Add("POTRAN", BoltChange("00012", "1"));
+  company_.Add("POTRAN", {{"order", "00013"}, {"change", "2"}});
+  Start().Press("<Right>BOLT<Enter><F1>");
+  company_.Add("POTRAN", {{"order", "00012"}, {"item", "NUT"}, {"change", "3"}});
+  Start().Press("<Right>BOLT<Enter><F1>");
+  EXPECT_THAT(Column("POTRAN", Spanning(PendingChange::OrderNumber, PendingChange::Description)),
+              ElementsAre(StartsWith("00012BOLT"), "00012NUT", "00013"));
+}
+
 TEST_F(ChangeEntryTest, HoldsTheCursorInACellThatFailsItsCheck) {
   company_.Change("APONE", "R0", {{"ledger", "Y"}});
   const struct {
