@@ -80,10 +80,13 @@ void FieldEditor::BindBrowseKeys(std::function<bool(int, FieldVisit)> browse) {
     const FieldCursor picked{cursor_.Row, UnitOf(cursor_.Field)};
     const std::int64_t rowNumber = RowNumber(picked.Row);
     const std::vector<Record> page = PageRows();
-    marks_.Touch(rowNumber);
     fromFile_.clear();
     const bool passed =
         browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
+    // A step that changed nothing and filled nothing from a file, as in a field that has no codes
+    // to step through, leaves the field to whoever held it, and whatever it owes still owed.
+    if (passed && fromFile_.empty() && PageRows() == page) return line_.Restart();
+    marks_.Touch(rowNumber);
     TakeChecksWriting(page, picked);
     // What the user stepped to is picked, and so the user's, and in order with whatever its check
     // wrote. A code that its check refuses is neither.

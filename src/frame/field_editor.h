@@ -120,7 +120,7 @@ class FieldEditor {
   void Ignore(std::initializer_list<Key> keys);
   // F7 and F8 call `browse` for the current field, in which the cursor then starts afresh. It gives
   // false when the check refuses the code stepped to, which then stays owed; a field that has no
-  // codes to step through gives true, since nothing changed.
+  // codes to step through gives true, and the marks stay as they were, since nothing changed.
   void BindBrowseKeys(std::function<bool(int field, FieldVisit)> browse);
   // Enter in the very last field starts again at the first, as typing it full does. Otherwise it
   // stays.

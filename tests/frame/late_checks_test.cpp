@@ -51,8 +51,9 @@ class LateChecksTest : public entry::EntryTest {
 
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
 // Enter would, though the buyer had typed into that field before, and even typed just what the
-// file holds. So is a name that its search refused. The location's check reads the item, and runs
-// again for an item changed in any way, even after a refusal on the way.
+// file holds, or pressed F8 in it where there is nothing to step through. So is a name that its
+// search refused. The location's check reads the item, and runs again for an item changed in any
+// way, even after a refusal on the way.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -79,6 +80,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        OrderLine::UnitCost, ".5"},
       {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left*3><F8><Alt-1><F1>", "POLIN",
        OrderLine::UnitCost, ".5"},
+      {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Enter><F8><Left*6>NUT<Right><Alt-1><F1>", "POLIN",
+       OrderLine::UnitCost, ".5"},
       {"ORDLOAD", Lines + "BOLT<Enter>1<Enter><Left*2>CAP<Enter><Alt-1><F1>", "POLIN",
        OrderLine::UnitCost, ".5"},
       {"ORDLOAD", Lines + "NUT<Enter>1<Enter><Down><Left*3>BOLT<Enter><Left><F3><Alt-1><F1>",
@@ -100,6 +103,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        PendingChange::UnitCost, "2"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Left*3>NUT<Enter><Right><F1>", "POTRAN",
        PendingChange::UnitCost, ".5"},
+      {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Enter><F8><Left*6>NUT<Enter><Right><F1>", "POTRAN",
+       PendingChange::UnitCost, ".5"},
       {"ITEMCHG", "42<Enter>WASHER<Enter><Enter><Left*3>BOLT<Enter><Right><F1>", "POTRAN",
        PendingChange::Description, "HEX BOLT"},
       {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
@@ -117,8 +122,9 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
 
 // A late check that refuses leaves the screen as it found it, what its failure path blanked
 // included, so that the next writing key refuses again. So does a code stepped to with F7 or F8
-// that its check refused, even once typed over with itself, a name that its search refused, and a
-// location where the row's new item is not stocked.
+// that its check refused, even once typed over with itself, a name that its search refused, a
+// location where the row's new item is not stocked, and a refused date in which F8 then only
+// sounded the tone.
 TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
   const auto before = company_.Contents();
   const struct {
@@ -179,6 +185,12 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        "<Alt-1><F1>"},
       {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 1}, "8     ", {5, 1}, "<Alt-1><F1>"},
       {"ITEMCHG", "42<Enter>BOLT<Enter>9<Right><F1>", {5, 37}, "9    ", {5, 37}, "<F1>"},
+      {"ITEMCHG",
+       "42<Enter>BOLT<Enter><Enter>133199<F8><Right*3><F1>",
+       {5, 43},
+       "13/31/99",
+       {5, 43},
+       "<F1>"},
       {"PICKLOAD", ChosenOrder + "<Right*2>Q<Down>" + Select, {5, 13}, "Q", {5, 13}, Select},
   };
   for (const auto& [program, keys, place, shown, cursor, again] : cases) {
