@@ -23,11 +23,6 @@ std::optional<BuyerMarks::Owed> BuyerMarks::FirstOwed() const {
   return Owed{unit, owing.Why, owing.Before};
 }
 
-bool BuyerMarks::IsOnlyClaimed(std::int64_t rowNumber) const {
-  const auto inRow = [rowNumber](FieldPlace typed) { return typed.RowNumber == rowNumber; };
-  return touched_.contains(rowNumber) && std::ranges::none_of(typed_, inRow);
-}
-
 std::vector<std::int64_t> BuyerMarks::PassedOverRows() const {
   std::vector<std::int64_t> rows;
   std::ranges::copy_if(passedOver_, std::back_inserter(rows),
@@ -39,6 +34,7 @@ void BuyerMarks::ForgetRow(std::int64_t rowNumber) {
   std::erase_if(owed_, [rowNumber](const auto& owed) { return owed.first.RowNumber == rowNumber; });
   std::erase_if(typed_, [rowNumber](FieldPlace typed) { return typed.RowNumber == rowNumber; });
   touched_.erase(rowNumber);
+  claimed_.erase(rowNumber);
   passedOver_.erase(rowNumber);
 }
 
@@ -58,6 +54,7 @@ void BuyerMarks::MoveRowsDown(std::int64_t rowNumber) {
   owed_ = std::move(owed);
   typed_ = std::move(typed);
   touched_ = movedRows(touched_);
+  claimed_ = movedRows(claimed_);
   passedOver_ = movedRows(passedOver_);
 }
 

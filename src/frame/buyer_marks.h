@@ -57,9 +57,18 @@ class BuyerMarks {
   void GiveToCheck(FieldPlace field) { typed_.erase(field); }
   bool IsTyped(FieldPlace field) const { return typed_.contains(field); }
 
-  void Touch(std::int64_t rowNumber) { touched_.insert(rowNumber); }
-  // Whether the row was touched, but nothing in it is what the buyer typed: a check claimed it.
-  bool IsOnlyClaimed(std::int64_t rowNumber) const;
+  // The buyer did something to the row.
+  void Touch(std::int64_t rowNumber) {
+    touched_.insert(rowNumber);
+    claimed_.erase(rowNumber);
+  }
+  // A check filled the row for the buyer, who counts as having touched it.
+  void Claim(std::int64_t rowNumber) {
+    touched_.insert(rowNumber);
+    claimed_.insert(rowNumber);
+  }
+  // Whether a check claimed the row, and the buyer has done nothing to it since.
+  bool IsOnlyClaimed(std::int64_t rowNumber) const { return claimed_.contains(rowNumber); }
   void PassOver(std::int64_t rowNumber) { passedOver_.insert(rowNumber); }
   // The rows passed over that the buyer has not touched since.
   std::vector<std::int64_t> PassedOverRows() const;
@@ -77,7 +86,7 @@ class BuyerMarks {
 
   std::map<FieldPlace, Owing> owed_;
   std::set<FieldPlace> typed_;
-  std::set<std::int64_t> touched_, passedOver_;
+  std::set<std::int64_t> touched_, claimed_, passedOver_;
 };
 
 }  // namespace podesk

@@ -202,8 +202,8 @@ class FieldEditor {
   void FilledFromFile(int field);
   void FilledFromFile(TextField place);
   // The row is the user's, as if typed into, though a check filled it.
-  void ClaimRow(std::int64_t rowNumber) { marks_.Touch(rowNumber); }
-  // Whether a check claimed the row, and the buyer has typed nothing into it since.
+  void ClaimRow(std::int64_t rowNumber) { marks_.Claim(rowNumber); }
+  // Whether a check claimed the row, and the buyer has done nothing to it since.
   bool IsOnlyClaimed(std::int64_t rowNumber) const { return marks_.IsOnlyClaimed(rowNumber); }
   // The rows that hold only what leaving their fields filled in while they were blank.
   std::vector<std::int64_t> PassedOverRows() const { return marks_.PassedOverRows(); }

@@ -124,7 +124,7 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
 // included, so that the next writing key refuses again. So does a code stepped to with F7 or F8
 // that its check refused, even once typed over with itself, a name that its search refused, a
 // location where the row's new item is not stocked, and a refused date in which F8 then only
-// sounded the tone.
+// sounded the tone. An item's second description takes no row that the buyer typed into.
 TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
   const auto before = company_.Contents();
   const struct {
@@ -185,6 +185,12 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        "<Alt-1><F1>"},
       {"ORDLOAD", JobCost + "8<Right><Alt-1><F1>", {5, 1}, "8     ", {5, 1}, "<Alt-1><F1>"},
       {"ITEMCHG", "42<Enter>BOLT<Enter>9<Right><F1>", {5, 37}, "9    ", {5, 37}, "<F1>"},
+      {"ITEMCHG",
+       "<Down>99999<Enter><Up>42<Enter>WASHER<Enter><F1>",
+       {6, 1},
+       "99999",
+       {6, 1},
+       "<F1>"},
       {"ITEMCHG",
        "42<Enter>BOLT<Enter><Enter>133199<F8><Right*3><F1>",
        {5, 43},
