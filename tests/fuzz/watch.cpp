@@ -45,6 +45,13 @@ bool FillsFromFile(const SheetView& view, int filled, std::string_view now) {
   return shipTo && IsBlank(now) && filled >= Field::ShipToKey && filled < Field::OrderNumber;
 }
 
+// A check that reads a date gives each of its parts two digits, as it keeps them, and so does one
+// that runs on arrival behind the date after another field's check refused.
+bool IsDateForm(const SheetView& view, int field, std::string_view before, std::string_view now) {
+  const int first = view.UnitOf(field).front();
+  return view.Layout->Fields[first].Type == FieldType::DateMonth && ZeroFillNumber(before) == now;
+}
+
 std::string Shown(const Screen& screen, const SheetView& view, FieldCursor cursor) {
   return Join('"', view.TextOf(screen, cursor), '"');
 }
@@ -112,9 +119,10 @@ void Watch::CheckTone(const std::optional<SheetView>& after, const Screen& scree
           after->Covers(*after->Cursor, other)) {
         continue;
       }
+      const std::string was = before->TextOf(*lastScreen_, other);
       const std::string now = after->TextOf(screen, other);
-      if (before->TextOf(*lastScreen_, other) == now) continue;
-      if (FillsFromFile(*before, field, now)) continue;
+      if (was == now || FillsFromFile(*before, field, now)) continue;
+      if (IsDateForm(*before, field, was, now)) continue;
       return Report(
           Join("A key that sounded the tone in field ", std::to_string(before->Cursor->Field),
                " of row ", std::to_string(before->Cursor->Row), " changed field ",
