@@ -339,14 +339,10 @@ bool FieldEditor::RunOwedChecks() {
     const bool typed = owed->Why == Debt::Typed;
     const bool back = typed && StoredForm(unit, Value(unit)) == StoredForm(unit, owed->Before);
     if (back && Value(unit) != owed->Before) SpreadText(unit, owed->Before);
-    // A name cleared since its search refused it searches for nothing.
-    const bool cleared =
-        owed->Why == Debt::Refused && table_[unit].NamesCode && IsBlank(Value(unit));
     // A check that reads what has changed since is owed however the field itself stands, and so
     // it runs as Enter would, defaults included.
     late_ = owed->Why != Debt::Stale;
-    const bool runs = !back && !cleared && !Buffer(cursor_.Row).IsBlank();
-    if (runs && !RunLateCheck(unit)) return false;
+    if (!back && !Buffer(cursor_.Row).IsBlank() && !RunLateCheck(unit)) return false;
     marks_.Settle(owed->Unit);
   }
   return true;
@@ -487,6 +483,8 @@ void FieldEditor::TakeTyping(int field, const Record& before) {
   }
   marks_.Touch(rowNumber);
   const int unit = UnitOf(field);
+  // A name typed anew, or cleared, is the buyer's again, however its search refused the last.
+  if (table_[unit].NamesCode) marks_.Settle({rowNumber, unit});
   if (OwesCheck(unit)) marks_.Owe({rowNumber, unit}, ValueIn(before, unit));
   OweChecksThatRead(cursor_.Row, before);
 }

@@ -52,8 +52,8 @@ class LateChecksTest : public entry::EntryTest {
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
 // Enter would, though the buyer had typed into that field before, and even typed just what the
 // file holds, or pressed F8 in it where there is nothing to step through. So is a name that its
-// search refused. The location's check reads the item, and runs again for an item changed in any
-// way, even after a refusal on the way.
+// search refused, until the buyer types another. The location's check reads the item, and runs
+// again for an item changed in any way, even after a refusal on the way.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -66,6 +66,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
       {"ORDLOAD", "<Alt-A><Down>american<Enter><Up>43<Down><PgDn*2><Enter*3><F1>", "POHDR",
        OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
+      {"ORDLOAD", "<Alt-A>42<Enter><Home>43<Down*5><F8><PgDn*2><Enter*3><F1>", "POHDR",
+       OrderHeader::VendorBlock.City, ""},
       {"ORDLOAD", Lines + "<Right>CAP<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
        OrderLine::Description, "HEX BOLT"},
       {"ORDLOAD", Lines + "<Right>CAP NUT<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
@@ -107,6 +109,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        PendingChange::UnitCost, ".5"},
       {"ITEMCHG", "42<Enter>WASHER<Enter><Enter><Left*3>BOLT<Enter><Right><F1>", "POTRAN",
        PendingChange::Description, "HEX BOLT"},
+      {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Left*2>xyz<Enter>A<Right><F1>", "POTRAN",
+       PendingChange::Description, "A"},
       {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"PICKLOAD", ChosenOrder + "<Right*4>CONCRETE<Left>CY<Left>W<Right>" + Select, "POJC",
