@@ -67,6 +67,7 @@ class ChangeGrid final : public GridEditor {
   bool LookUpItemByDescription(FieldVisit visit);
   void TakeItem(const Record& item, FieldVisit visit);
   void PlaceSecondDescription(std::string_view description);
+  void CarryOrderToSecondDescription();
 
   bool HasStockItem();
   void DefaultLocation();

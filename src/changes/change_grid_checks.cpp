@@ -17,7 +17,9 @@ int ChangeGrid::RunColumnCheck(int field, FieldVisit visit) {
   const auto onIf = [&](bool passed) { return passed ? field + 1 : field; };
   switch (field) {
     case ChangeColumn::Order:
-      return onIf(IsZeroOrBlank(Text(field)) || LookUpOrderForChanges(visit));
+      if (!IsZeroOrBlank(Text(field))) return onIf(LookUpOrderForChanges(visit));
+      CarryOrderToSecondDescription();
+      break;
     case ChangeColumn::Item:
       if (!inventory || IsZeroOrBlank(Text(field))) break;
       return LookUpItemForChanges(visit) ? ChangeColumn::Location : field;
@@ -78,6 +80,7 @@ bool ChangeGrid::LookUpOrderForChanges(FieldVisit visit) {
   ShowOrder(Join("VEND:", (*header)[VendorBlock.Name]), DateDisplayText((*header)[OrderDate]),
             DateDisplayText((*header)[RequiredDate]));
   defaults_.RequestDate = (*header)[RequiredDate];
+  CarryOrderToSecondDescription();
   if (const Record* vendor = Owner().File(Slot::Vendors).Find((*header)[VendorBlock.Key])) {
     defaults_.VendorLocation = (*vendor)[Vendor::Location];
     defaults_.VendorAccount = (*vendor)[Vendor::ExpenseAccount];
@@ -142,6 +145,18 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
     ClaimRow(RowNumber(below));
     row.Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
   }
+  ShowRow(below);
+}
+
+// The line that an item's second description took below goes to the order that the item's row
+// passed, not to the one that the row held when the item was taken, which may have been refused.
+void ChangeGrid::CarryOrderToSecondDescription() {
+  using namespace PendingChange;
+  const int below = CurrentRow() + 1;
+  if (below > RowCount() || !IsOnlyClaimed(RowNumber(below))) return;
+  Record& row = Buffer(below);
+  if (!IsBlank(row[ItemKey])) return;
+  row.Set(OrderNumber, Text(ChangeColumn::Order));
   ShowRow(below);
 }
 

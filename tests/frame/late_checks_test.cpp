@@ -53,7 +53,8 @@ class LateChecksTest : public entry::EntryTest {
 // Enter would, though the buyer had typed into that field before, and even typed just what the
 // file holds, or pressed F8 in it where there is nothing to step through. So is a name that its
 // search refused, until the buyer types another. The location's check reads the item, and runs
-// again for an item changed in any way, even after a refusal on the way.
+// again for an item changed in any way, even after a refusal on the way. The line of an item's
+// second description goes to the order that its row's check passed, not to one it refused.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -111,6 +112,10 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        PendingChange::Description, "HEX BOLT"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Left*2>xyz<Enter>A<Right><F1>", "POTRAN",
        PendingChange::Description, "A"},
+      {"ITEMCHG", "99<Enter><Right>WASHER<Enter><Left*3>42<Enter><F1>", "POTRAN",
+       PendingChange::OrderNumber, "00042"},
+      {"ITEMCHG", "99<Enter><Right>WASHER<Enter><Left*3><F8><F1>", "POTRAN",
+       PendingChange::OrderNumber, "00042"},
       {"PICKLOAD", ChosenOrder + "<Right*4>ABC<Left>CY<Left>W<Right>" + Select, "POJC",
        Spanning(JobCostLine::UnitCode, JobCostLine::Description), "W WEEKS"},
       {"PICKLOAD", ChosenOrder + "<Right*4>CONCRETE<Left>CY<Left>W<Right>" + Select, "POJC",
