@@ -135,10 +135,7 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   const int below = CurrentRow() + 1;
   if (below > RowCount()) return;
   Record& row = Buffer(below);
-  if (IsOnlyClaimed(RowNumber(below)) && IsBlank(row[ItemKey])) {
-    ForgetRow(RowNumber(below));
-    row.Clear();
-  }
+  ClearPlacedLine(row, RowNumber(below), ItemKey);
   const bool free = IsBlank(row[Description]) && IsBlank(row[ItemKey]) &&
                     (IsBlank(row[OrderNumber]) || row[OrderNumber] == Text(ChangeColumn::Order));
   if (!IsBlank(description) && free) {
@@ -153,10 +150,8 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
 void ChangeGrid::CarryOrderToSecondDescription() {
   using namespace PendingChange;
   const int below = CurrentRow() + 1;
-  if (below > RowCount() || !IsOnlyClaimed(RowNumber(below))) return;
-  Record& row = Buffer(below);
-  if (!IsBlank(row[ItemKey])) return;
-  row.Set(OrderNumber, Text(ChangeColumn::Order));
+  if (below > RowCount() || !HoldsPlacedLine(Buffer(below), RowNumber(below), ItemKey)) return;
+  Buffer(below).Set(OrderNumber, Text(ChangeColumn::Order));
   ShowRow(below);
 }
 

@@ -106,36 +106,27 @@ void LineScreen::TakeItem(const Record& item, FieldVisit visit) {
 // earlier item of the row placed, and that the buyer has left alone, goes with that item. A line
 // of another item is never taken for one.
 void LineScreen::PlaceSecondDescription(std::string_view description) {
-  constexpr TextField Place = InRow(OrderLine::Description);
+  constexpr TextField Place = InRow(OrderLine::Description), Item = InRow(OrderLine::ItemKey);
   const std::int64_t below = RowNumber(CurrentRow()) + 1;
   if (CurrentRow() < RowCount()) {
     Record& row = Buffer(CurrentRow() + 1);
-    if (ForgetPlacedLine(row, below)) row.Clear();
-    if (!IsBlank(description) && IsBlank(row[Place]) && IsBlank(row[InRow(OrderLine::ItemKey)])) {
+    ClearPlacedLine(row, below, Item);
+    if (!IsBlank(description) && IsBlank(row[Place]) && IsBlank(row[Item])) {
       row.Set(Place, description);
       ClaimRow(below);
     }
     return ShowRow(CurrentRow() + 1);
   }
   std::vector<Record> rows = Rows().All();
-  if (below <= std::ssize(rows) && ForgetPlacedLine(rows[below - 1], below)) {
-    rows[below - 1].Clear();
-  } else if (IsBlank(description) || Rows().PageNumber() != Rows().PageCount()) {
-    return;  // A new page only behind the last.
-  }
+  const bool cleared = below <= std::ssize(rows) && ClearPlacedLine(rows[below - 1], below, Item);
+  // A new page only behind the last.
+  if (!cleared && (IsBlank(description) || Rows().PageNumber() != Rows().PageCount())) return;
   if (!IsBlank(description)) {
     if (below > std::ssize(rows)) rows.push_back(Rows().BlankRow());
     rows[below - 1].Set(Place, description);
     ClaimRow(below);
   }
   Rows().Assign(rows, Rows().PageNumber());
-}
-
-// Whether the row holds only a description that a check placed there. Its marks then go.
-bool LineScreen::ForgetPlacedLine(const Record& row, std::int64_t rowNumber) {
-  if (!IsOnlyClaimed(rowNumber) || !IsBlank(row[InRow(OrderLine::ItemKey)])) return false;
-  ForgetRow(rowNumber);
-  return true;
 }
 
 bool LineScreen::CheckItemLocation(FieldVisit visit) {

@@ -36,7 +36,6 @@ class LineScreen final : public GridEditor {
   bool CheckItemAgain();
   void TakeItem(const Record& item, FieldVisit visit);
   void PlaceSecondDescription(std::string_view description);
-  bool ForgetPlacedLine(const Record& row, std::int64_t rowNumber);
   bool CheckItemLocation(FieldVisit visit);
   int LeaveAccount(FieldVisit visit);
   bool CheckLineAccount(FieldVisit visit);

@@ -133,6 +133,13 @@ bool GridEditor::CopyFieldFromAbove(TextField place) {
   return false;
 }
 
+bool GridEditor::ClearPlacedLine(Record& row, std::int64_t rowNumber, TextField item) {
+  if (!HoldsPlacedLine(row, rowNumber, item)) return false;
+  ForgetRow(rowNumber);
+  row.Clear();
+  return true;
+}
+
 void GridEditor::GoToRow(int row) {
   if (row >= 1 && row <= RowCount()) GoTo({row, CurrentField()});
 }

@@ -60,6 +60,14 @@ class GridEditor : public FieldEditor {
   // field is not blank. False, with the tone, when there is none.
   bool CopyFieldFromAbove(TextField place);
 
+  // Whether the row with that number holds no `item` and only what a check of the row above
+  // placed there, such as an item's second description, untouched by the buyer since.
+  bool HoldsPlacedLine(const Record& row, std::int64_t rowNumber, TextField item) const {
+    return IsOnlyClaimed(rowNumber) && IsBlank(row[item]);
+  }
+  // Blanks such a row and forgets its marks. Gives whether it was one.
+  bool ClearPlacedLine(Record& row, std::int64_t rowNumber, TextField item);
+
  private:
   void GoToRow(int row);
   void GoHome();
