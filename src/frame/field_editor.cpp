@@ -374,11 +374,15 @@ bool FieldEditor::RunLateCheck(int unit) {
   return leaving != Leaving::Failed;
 }
 
+// A name's search gives the code with the name, so that code is as much its own as the name.
 void FieldEditor::PutBackTyped(const std::vector<Record>& page, const BuyerMarks& before,
                                FieldCursor checked) {
+  const bool names = table_[checked.Field].NamesCode;
   for (int row = 1; row <= rowCount_; ++row) {
     for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
-      const bool own = row == checked.Row && UnitOf(field) == checked.Field;
+      const int unit = UnitOf(field);
+      const bool own =
+          row == checked.Row && (unit == checked.Field || (names && unit == checked.Field - 1));
       if (own || !before.IsTyped({RowNumber(row), field})) continue;
       marks_.Type({RowNumber(row), field});
       const std::string_view text = page[row - 1][table_[field].Place];

@@ -52,9 +52,10 @@ class LateChecksTest : public entry::EntryTest {
 // What a check wrote into a field, from a file, is the check's: a later check writes it again, as
 // Enter would, though the buyer had typed into that field before, and even typed just what the
 // file holds, or pressed F8 in it where there is nothing to step through. So is a name that its
-// search refused, until the buyer types another. The location's check reads the item, and runs
-// again for an item changed in any way, even after a refusal on the way. The line of an item's
-// second description goes to the order that its row's check passed, not to one it refused.
+// search refused, until the buyer types another, and the code of what its late search finds comes
+// with it. The location's check reads the item, and runs again for an item changed in any way,
+// even after a refusal on the way. The line of an item's second description goes to the order
+// that its row's check passed, not to one it refused.
 TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
   const struct {
     std::string_view Program;
@@ -67,6 +68,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
       {"ORDLOAD", "<Alt-A><Down>american<Enter><Up>43<Down><PgDn*2><Enter*3><F1>", "POHDR",
        OrderHeader::VendorBlock.Name, "AMERICAN SUPPLY"},
+      {"ORDLOAD", "<Alt-A>43<Enter><Home><Down>A<F7><PgDn*2><Enter*3><F1>", "POHDR",
+       OrderHeader::VendorBlock.Key, "00042"},
       {"ORDLOAD", "<Alt-A>42<Enter><Home>43<Down*5><F8><PgDn*2><Enter*3><F1>", "POHDR",
        OrderHeader::VendorBlock.City, ""},
       {"ORDLOAD", Lines + "<Right>CAP<Enter><Left*2>BOLT<Right><Alt-1><F1>", "POLIN",
@@ -112,6 +115,7 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
        PendingChange::Description, "HEX BOLT"},
       {"ITEMCHG", "42<Enter>BOLT<Enter><Enter><Left*2>xyz<Enter>A<Right><F1>", "POTRAN",
        PendingChange::Description, "A"},
+      {"ITEMCHG", "42<Enter>BOLT<Enter><Left>A<F7><F1>", "POTRAN", PendingChange::ItemKey, "NUT"},
       {"ITEMCHG", "99<Enter><Right>WASHER<Enter><Left*3>42<Enter><F1>", "POTRAN",
        PendingChange::OrderNumber, "00042"},
       {"ITEMCHG", "99<Enter><Right>WASHER<Enter><Left*3><F8><F1>", "POTRAN",
