@@ -129,7 +129,8 @@ void ChangeGrid::TakeItem(const Record& item, FieldVisit visit) {
 
 // The line of the item's second description is the buyer's as much as the item is. One that an
 // earlier item of the row placed, and that the buyer has left alone, goes with that item. A row
-// that holds an item, or a change to another order, is never taken for such a line.
+// that holds an item, or a change to another order, is never taken for such a line. The line's
+// order is checked at the writing key unless the row's has passed its check.
 void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   using namespace PendingChange;
   const int below = CurrentRow() + 1;
@@ -141,6 +142,7 @@ void ChangeGrid::PlaceSecondDescription(std::string_view description) {
   if (!IsBlank(description) && free) {
     ClaimRow(RowNumber(below));
     row.Set(OrderNumber, Text(ChangeColumn::Order)).Set(Description, description);
+    OweAlong(RowNumber(below), ChangeColumn::Order);
   }
   ShowRow(below);
 }

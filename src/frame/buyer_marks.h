@@ -48,6 +48,7 @@ class BuyerMarks {
   void Owe(FieldPlace unit, Debt why) { owed_.insert_or_assign(unit, Owing{why, {}}); }
   void Settle(FieldPlace unit) { owed_.erase(unit); }
   bool OwesAny() const { return !owed_.empty(); }
+  bool Owes(FieldPlace unit) const { return owed_.contains(unit); }
   bool Owes(FieldPlace unit, Debt why) const;
   // The first owed, row by row and field by field.
   std::optional<Owed> FirstOwed() const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -203,6 +204,9 @@ class FieldEditor {
   void FilledFromFile(TextField place);
   // The row is the user's, as if typed into, though a check filled it.
   void ClaimRow(std::int64_t rowNumber) { marks_.Claim(rowNumber); }
+  // A check copied `field` of the current row into the row with that number. The copy owes the
+  // field's check as long as the current row does, since it holds nothing that has passed it.
+  void OweAlong(std::int64_t rowNumber, int field);
   // Whether a check claimed the row, and the buyer has done nothing to it since.
   bool IsOnlyClaimed(std::int64_t rowNumber) const { return marks_.IsOnlyClaimed(rowNumber); }
   // The rows that hold only what leaving their fields filled in while they were blank.
@@ -260,6 +264,8 @@ class FieldEditor {
   BuyerMarks marks_;
   // What the check that is running wrote from a file into each field, as it then read.
   std::map<FieldPlace, std::string> fromFile_;
+  // What it copied from its row into another, which owes the check of its row's field.
+  std::set<FieldPlace> copied_;
   bool late_ = false;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;

@@ -137,7 +137,8 @@ TEST_F(LateChecksTest, ALaterCheckReplacesWhatACheckFilledIn) {
 // included, so that the next writing key refuses again. So does a code stepped to with F7 or F8
 // that its check refused, even once typed over with itself, a name that its search refused, a
 // location where the row's new item is not stocked, and a refused date in which F8 then only
-// sounded the tone. An item's second description takes no row that the buyer typed into.
+// sounded the tone. An item's second description takes no row that the buyer typed into, and the
+// order that its line took from a row whose order had not passed is checked at the writing key.
 TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
   const auto before = company_.Contents();
   const struct {
@@ -204,6 +205,7 @@ TEST_F(LateChecksTest, ARefusedLateCheckChangesNothing) {
        "99999",
        {6, 1},
        "<F1>"},
+      {"ITEMCHG", "99<Enter><Right>WASHER<Enter><F2><F1>", {6, 1}, "00099", {6, 1}, "<F1>"},
       {"ITEMCHG",
        "42<Enter>BOLT<Enter><Enter>133199<F8><Right*3><F1>",
        {5, 43},
