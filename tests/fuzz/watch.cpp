@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <variant>
 
 #include "entry/screen_tables.h"
+#include "records/order_line.h"
+#include "records/payables.h"
 #include "support/keys.h"
 #include "support/rig.h"
 
@@ -52,6 +55,24 @@ bool IsDateForm(const SheetView& view, int field, std::string_view before, std::
   return view.Layout->Fields[first].Type == FieldType::DateMonth && ZeroFillNumber(before) == now;
 }
 
+// The lines that order entry takes as they stand from a text file named after an order's check
+// number, as order lines.
+std::vector<Record> ImportableLines(const TestCompany& company) {
+  std::vector<Record> lines;
+  const Disk disk = company.Files();
+  const std::string directory = company.Paths().BuildSlotDirectory(Vendor::FileName);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.HostPath(directory), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("APC")) continue;
+    for (const std::string& text :
+         disk.ReadLines(Join(directory, '\\', name)).value_or(std::vector<std::string>{})) {
+      lines.push_back(Record(OrderLine::RecordLength).Set(OrderLine::Row, text));
+    }
+  }
+  return lines;
+}
+
 std::string Shown(const Screen& screen, const SheetView& view, FieldCursor cursor) {
   return Join('"', view.TextOf(screen, cursor), '"');
 }
@@ -70,6 +91,7 @@ void Watch::Start(std::string_view program, Frame& frame, std::int64_t writes) {
   seen_.clear();
   seenBytes_.clear();
   Remember(stored_);
+  Remember({{std::string(OrderLine::FileName), ImportableLines(company_)}});
   writes_ = writes;
   keys_.clear();
   lastScreen_.reset();

@@ -43,7 +43,8 @@ class Watch {
   CheckedSetUp setUp_;
   TypedTexts typed_;
   FileContents stored_;
-  FileContents seen_;  // Every record that the files held since the program started.
+  // Every record that the files held since the program started, and the lines of import files.
+  FileContents seen_;
   std::set<std::string> seenBytes_;
   std::int64_t writes_ = 0;
   std::vector<Key> keys_;  // Since the program started.
