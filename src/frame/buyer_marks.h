@@ -23,7 +23,9 @@ struct FieldPlace {
 enum class Debt {
   Typed,    // The buyer changed the field. Holding again what it held before settles it.
   Refused,  // Its check refused what it holds. A check that fills it from a file settles it.
-  Stale,    // Its check reads another field, which has changed since. It runs as Enter would.
+  // Its check runs again as Enter would, however the field stands: it reads another field, which
+  // has changed since, or holds what a check copied from a field whose check had not passed.
+  Stale,
 };
 
 // What the buyer has done to the fields of one screen: the fields that hold what the buyer typed,

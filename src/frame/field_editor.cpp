@@ -81,7 +81,6 @@ void FieldEditor::BindBrowseKeys(std::function<bool(int, FieldVisit)> browse) {
     const std::int64_t rowNumber = RowNumber(picked.Row);
     const std::vector<Record> page = PageRows();
     fromFile_.clear();
-    copied_.clear();
     const bool passed =
         browse(cursor_.Field, Visit(lastKey_ == Key::F7 ? Browse::Previous : Browse::Next));
     // A step that changed nothing and filled nothing from a file, as in a field that has no codes
@@ -238,7 +237,6 @@ FieldEditor::Leaving FieldEditor::LeaveChecked() {
   if (blankRow) marks_.ForgetRow(rowNumber);
   const std::vector<Record> page = PageRows();
   fromFile_.clear();
-  copied_.clear();
   const int next = LeaveField(left.Field, Visit());
   if (blankRow && !Buffer(left.Row).IsBlank()) marks_.PassOver(rowNumber);
   // A check that has filled the fields up to the very last is as good as typing them full.
@@ -430,7 +428,6 @@ void FieldEditor::RestorePage(const std::vector<Record>& page) {
 // into it settles what it owes.
 void FieldEditor::TakeChecksWriting(const std::vector<Record>& page, FieldCursor checked) {
   const auto fromFile = std::exchange(fromFile_, {});
-  const auto copied = std::exchange(copied_, {});
   for (int row = 1; row <= rowCount_; ++row) {
     for (int field = table_.FirstField; field <= table_.LastField(); ++field) {
       const FieldPlace at{RowNumber(row), field};
@@ -445,7 +442,7 @@ void FieldEditor::TakeChecksWriting(const std::vector<Record>& page, FieldCursor
       if (!changed && !filled) continue;
       marks_.GiveToCheck(at);
       const FieldPlace unit{at.RowNumber, UnitOf(field)};
-      if (!own && !copied.contains(unit) && marks_.Owes(unit, Debt::Refused)) marks_.Settle(unit);
+      if (!own && marks_.Owes(unit, Debt::Refused)) marks_.Settle(unit);
     }
     OweChecksThatRead(row, page[row - 1]);
   }
@@ -463,9 +460,7 @@ void FieldEditor::OweChecksThatRead(int row, const Record& before) {
 
 void FieldEditor::OweAlong(std::int64_t rowNumber, int field) {
   const int unit = UnitOf(field);
-  if (!marks_.Owes({RowNumber(cursor_.Row), unit})) return;
-  marks_.Owe({rowNumber, unit}, Debt::Refused);
-  copied_.insert({rowNumber, unit});
+  if (marks_.Owes({RowNumber(cursor_.Row), unit})) marks_.Owe({rowNumber, unit}, Debt::Stale);
 }
 
 void FieldEditor::FilledFromFile(int field) {

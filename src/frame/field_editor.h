@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -264,8 +263,6 @@ class FieldEditor {
   BuyerMarks marks_;
   // What the check that is running wrote from a file into each field, as it then read.
   std::map<FieldPlace, std::string> fromFile_;
-  // What it copied from its row into another, which owes the check of its row's field.
-  std::set<FieldPlace> copied_;
   bool late_ = false;
   bool wrapsAtEnd_ = false;
   bool finished_ = false;
